@@ -1,0 +1,14 @@
+#pragma once
+#include <cstdint>
+
+namespace kovra {
+
+// The glyph that code page 437 shows for a byte (the control range 1..31
+// shows its pictures, 0 shows as a blank).
+char32_t Cp437ToUnicode(std::uint8_t byte);
+
+// The code page 437 byte for a Unicode character, or -1 when the code page
+// has no such character.
+int UnicodeToCp437(char32_t ch);
+
+}  // namespace kovra

@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+
+// Key codes as the keyboard service delivers them: a plain key is its
+// character code; an extended key is a zero code followed by one of these
+// scan codes.
+namespace kovra::ScanCode {
+
+constexpr std::uint8_t ShiftTab = 15;
+constexpr std::uint8_t F1 = 59;  // F1..F10 are 59..68
+constexpr std::uint8_t F10 = 68;
+constexpr std::uint8_t Home = 71;
+constexpr std::uint8_t Up = 72;
+constexpr std::uint8_t PgUp = 73;
+constexpr std::uint8_t Left = 75;
+constexpr std::uint8_t Right = 77;
+constexpr std::uint8_t End = 79;
+constexpr std::uint8_t Down = 80;
+constexpr std::uint8_t PgDn = 81;
+constexpr std::uint8_t Insert = 82;
+constexpr std::uint8_t Delete = 83;
+constexpr std::uint8_t ShiftF1 = 84;  // Shift-F1..F10 are 84..93
+constexpr std::uint8_t CtrlF1 = 94;   // Ctrl-F1..F10 are 94..103
+constexpr std::uint8_t AltF1 = 104;   // Alt-F1..F10 are 104..113
+constexpr std::uint8_t AltF9 = 112;
+constexpr std::uint8_t CtrlLeft = 115;
+constexpr std::uint8_t CtrlRight = 116;
+constexpr std::uint8_t CtrlEnd = 117;
+constexpr std::uint8_t CtrlPgDn = 118;
+constexpr std::uint8_t CtrlHome = 119;
+constexpr std::uint8_t Alt1 = 120;  // Alt-1..Alt-9 are 120..128, Alt-0 is 129
+constexpr std::uint8_t CtrlPgUp = 132;
+constexpr std::uint8_t F11 = 133;
+constexpr std::uint8_t F12 = 134;
+
+// The scan code of Alt with a letter (either case), or 0 for no letter.
+constexpr std::uint8_t AltLetter(char letter) {
+  constexpr std::uint8_t codes[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+                                      49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
+  if (letter >= 'a' && letter <= 'z') return codes[letter - 'a'];
+  if (letter >= 'A' && letter <= 'Z') return codes[letter - 'A'];
+  return 0;
+}
+
+}  // namespace kovra::ScanCode

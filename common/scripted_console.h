@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <stdexcept>
+#include <string_view>
+
+#include "common/console.h"
+
+namespace kovra {
+
+// Raised when a scripted console is asked for a key after its script ran
+// out, so that a test never hangs in a loop that waits for one more key.
+struct ScriptExhausted : std::runtime_error {
+  ScriptExhausted() : std::runtime_error("the key script ran out") {}
+};
+
+// A console backend for tests: keys come from a script, the screen is the
+// console's own cell buffer, bells and delays are counted.
+class ScriptedBackend : public ConsoleBackend {
+ public:
+  ScriptedBackend& Text(std::string_view keys);
+  ScriptedBackend& Key(std::uint8_t code);
+  ScriptedBackend& Extended(std::uint8_t scanCode);
+  ScriptedBackend& Enter() { return Key(13); }
+  ScriptedBackend& Escape() { return Key(27); }
+
+  void Present(const ScreenBuffer&, int, int) override { ++presents_; }
+  std::uint8_t NextKeyCode() override;
+  void Bell() override { ++bells_; }
+  void Delay(int milliseconds) override { delayed_ += milliseconds; }
+  void Suspend() override { ++suspends_; }
+  void Resume() override {}
+  void SetBreakCheck(bool on) override { breakCheck_ = on; }
+  void Finish(const ScreenBuffer&, int lastRow) override { finishedRows_ = lastRow; }
+  void Restore() override {}
+
+  int Bells() const { return bells_; }
+  int DelayedMs() const { return delayed_; }
+  int Suspends() const { return suspends_; }
+  bool BreakCheck() const { return breakCheck_; }
+  int FinishedRows() const { return finishedRows_; }
+  std::size_t KeysLeft() const { return keys_.size(); }
+
+ private:
+  std::deque<std::uint8_t> keys_;
+  int presents_ = 0;
+  int bells_ = 0;
+  int delayed_ = 0;
+  int suspends_ = 0;
+  bool breakCheck_ = false;
+  int finishedRows_ = -1;
+};
+
+// Installs a fresh scripted console as the program's console and returns
+// its backend, for the test to feed keys and read counters.
+ScriptedBackend& InstallScriptedConsole();
+
+}  // namespace kovra
