@@ -1,0 +1,30 @@
+#include <cstdio>
+
+#include "common/console.h"
+#include "common/io_error.h"
+#include "common/terminal_console.h"
+#include "kovra/main_menu.h"
+#include "shell/config.h"
+#include "shell/title_and_children.h"
+
+int main(int argc, char**) {
+  using namespace kovra;
+  if (argc > 1) {
+    std::fputs("usage: kovra (it takes no arguments; it works on the files of the current folder)\n", stderr);
+    return 2;
+  }
+  InstallConsole(MakeTerminalBackend());
+  SetTerminalRestoreHook([] { Crt().Restore(); });
+
+  ShowTitleScreen();
+  ShowConfigurationLoaded();
+  RunMainMenu();
+
+  Console& crt = Crt();
+  crt.TextColor(0);
+  crt.TextBackground(0);
+  crt.ClrScr();
+  DrawEndRunScreen();
+  crt.Finish(20);
+  return 0;
+}

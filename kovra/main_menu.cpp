@@ -1,0 +1,51 @@
+#include "kovra/main_menu.h"
+
+#include "common/console.h"
+#include "shell/boxes.h"
+#include "shell/config.h"
+#include "shell/menu_window.h"
+#include "shell/title_and_children.h"
+#include "shell/workbench_menus.h"
+
+namespace kovra {
+
+void RunMainMenu() {
+  bool quit = false;
+  while (!quit) {
+    switch (MenuPass(MainMenuTable())) {
+      case '1':  // project management
+      case '2':  // vendor and product files
+      case '3':  // algorithm toolbox
+        break;
+      case '4':
+        SystemSetup();
+        break;
+      case '5':
+        DosShell();
+        break;
+      case '6':
+        RunHelpViewer();
+        break;
+      case 'E':
+        ConfirmQuit(quit);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void DrawEndRunScreen() {
+  Console& crt = Crt();
+  crt.TextColor(11);
+  crt.TextBackground(1);
+  DrawDoubleBox(20, 8, 60, 20);
+  for (int row = 9; row <= 19; ++row) crt.WriteAt(21, row, std::string(39, ' '));
+  crt.WriteAt(26, 9, "*** END RUN OF KOVRA V1.2 ***");
+  crt.WriteAt(26, 11, "BE SURE TO BACK UP YOUR DATA.");
+  crt.WriteAt(23, 18, "Be sure to look for the next version");
+  crt.WriteAt(26, 19, "where \"C\" will be implemented.");
+  crt.WriteLn();
+}
+
+}  // namespace kovra

@@ -1,0 +1,21 @@
+#include "common/console.h"
+#include "shell/boxes.h"
+#include "shell/keys.h"
+#include "shell/title_and_children.h"
+
+namespace kovra {
+
+void ShowTitleScreen() {
+  Console& crt = Crt();
+  crt.TextBackground(1);
+  crt.TextColor(14);
+  crt.ClrScr();
+  DrawDoubleBox(1, 1, 79, 23);
+  crt.WriteAt(35, 2, "K.O.V.R.A.");
+  crt.TextBackground(0);
+  crt.TextColor(14);
+  crt.GotoXY(24, 24);
+  PressAnyKey();
+}
+
+}  // namespace kovra

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "common/dos_keys.h"
+#include "common/scripted_console.h"
+#include "shell/edit_line.h"
+
+namespace kovra {
+namespace {
+
+struct EditCase {
+  const char* name;
+  const char* initial;
+  int maxLen;
+  std::function<void(ScriptedBackend&)> keys;
+  const char* expected;
+  int bells;
+};
+
+TEST(EditLine, Table) {
+  const EditCase cases[] = {
+      {"Enter at once keeps the value", "HELLO", 10, [](auto& s) { s.Enter(); }, "HELLO", 0},
+      {"typing overwrites, Enter cuts at the cursor", "HELLO", 10, [](auto& s) { s.Text("J").Enter(); }, "J", 0},
+      {"End appends", "HELLO", 10, [](auto& s) { s.Extended(ScanCode::End).Text("!").Enter(); }, "HELLO!", 0},
+      {"End, Left, Left cuts", "HELLO", 10,
+       [](auto& s) { s.Extended(ScanCode::End).Extended(ScanCode::Left).Extended(ScanCode::Left).Enter(); }, "HEL", 0},
+      {"Home then Enter keeps", "HELLO", 10, [](auto& s) { s.Extended(ScanCode::Home).Enter(); }, "HELLO", 0},
+      {"a blank clears", "HELLO", 10, [](auto& s) { s.Text(" ").Enter(); }, "", 0},
+      {"empty stays empty", "", 10, [](auto& s) { s.Enter(); }, "", 0},
+      {"Right and End cannot pass an empty value", "", 10,
+       [](auto& s) { s.Extended(ScanCode::Right).Extended(ScanCode::End).Text("A").Enter(); }, "A", 0},
+      {"five characters fill a field of five", "", 5, [](auto& s) { s.Text("ABCDE").Enter(); }, "ABCDE", 0},
+      {"a sixth character beeps and ends", "", 5, [](auto& s) { s.Text("ABCDEF"); }, "ABCDE", 1},
+      {"Backspace at the start beeps", "HELLO", 10, [](auto& s) { s.Key(8).Text("Y").Enter(); }, "Y", 1},
+      {"Backspace then retype", "HELLO", 10, [](auto& s) { s.Text("AB").Key(8).Text("C").Enter(); }, "AC", 0},
+      {"backspacing to the start keeps the old value", "HELLO", 10,
+       [](auto& s) { s.Text("AB").Key(8).Key(8).Enter(); }, "HELLO", 0},
+      {"Right walks over the old text", "HELLO", 10,
+       [](auto& s) { s.Extended(ScanCode::Right).Extended(ScanCode::Right).Text("Y").Enter(); }, "HEY", 0},
+      {"other extended keys are ignored", "HELLO", 10,
+       [](auto& s) { s.Extended(ScanCode::F1).Extended(ScanCode::PgDn).Text("Z").Enter(); }, "Z", 0},
+  };
+  for (const EditCase& c : cases) {
+    ScriptedBackend& script = InstallScriptedConsole();
+    c.keys(script);
+    PString<10> text;
+    text = c.initial;
+    Crt().WriteAt(5, 3, c.initial);
+    Crt().GotoXY(5, 3);
+    EditLine(text, c.maxLen);
+    EXPECT_EQ(text.str(), c.expected) << c.name;
+    EXPECT_EQ(script.Bells(), c.bells) << c.name;
+    EXPECT_EQ(script.KeysLeft(), 0u) << c.name;
+  }
+}
+
+TEST(EditLine, ScreenStillShowsTheOverwrittenTail) {
+  InstallScriptedConsole().Text("J").Enter();
+  PString<10> text;
+  text = "HELLO";
+  Crt().WriteAt(5, 3, "HELLO");
+  Crt().GotoXY(5, 3);
+  EditLine(text, 10);
+  EXPECT_EQ(Crt().RowText(3).substr(4, 5), "JELLO");
+  EXPECT_EQ(Crt().WhereX(), 1);  // Enter echoed as a carriage return
+}
+
+TEST(EditLine, BytesBeyondTheNewLengthBecomeBlanks) {
+  InstallScriptedConsole().Text("AB").Enter();
+  PString<10> text;
+  text = "HELLOWORLD";
+  EditLine(text, 10);
+  const std::uint8_t* bytes = text.Bytes();
+  EXPECT_EQ(bytes[0], 2);
+  for (int i = 3; i <= 10; ++i) EXPECT_EQ(bytes[i], ' ') << i;
+}
+
+TEST(EditLine, BackspaceAtTheStartLeavesTheCursor) {
+  InstallScriptedConsole().Key(8).Text("A").Enter();
+  PString<10> text;
+  Crt().GotoXY(7, 4);
+  EditLine(text, 10);
+  EXPECT_EQ(Crt().CellAt(7, 4).Char, 'A');
+}
+
+}  // namespace
+}  // namespace kovra
