@@ -116,7 +116,10 @@ void Console::ForceRedraw() {
   Flush();
 }
 
-void Console::Finish(int lastRow) { backend_->Finish(cells_, std::clamp(lastRow, 0, ScreenRows)); }
+void Console::Finish(int lastRow) {
+  backend_->Restore();
+  backend_->PrintRows(cells_, std::clamp(lastRow, 0, ScreenRows));
+}
 
 ScreenCell Console::CellAt(int column, int row) const {
   if (column < 1 || column > ScreenColumns || row < 1 || row > ScreenRows) return {};

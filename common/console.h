@@ -36,9 +36,9 @@ class ConsoleBackend {
   virtual void Resume() = 0;
   // Ctrl-C ends the program when on; when off it is ignored.
   virtual void SetBreakCheck(bool on) = 0;
-  // Leaves full-screen mode for good and leaves rows 1..lastRow of the
-  // buffer on the normal screen.
-  virtual void Finish(const ScreenBuffer& cells, int lastRow) = 0;
+  // Writes rows 1..lastRow of the buffer on the cleared normal screen (only
+  // while the full screen is handed back or left).
+  virtual void PrintRows(const ScreenBuffer& cells, int lastRow) = 0;
   // Puts the terminal back in its normal state; safe to call at any time,
   // more than once.
   virtual void Restore() = 0;
@@ -82,11 +82,13 @@ class Console {
   bool DirectVideo() const { return directVideo_; }
   bool SnowCheck() const { return snowCheck_; }
 
-  // Runs a child program with the terminal handed over to it.
+  // Runs a child program with the terminal handed over to it; the rows
+  // above the cursor are left on the normal screen for the child's user.
   template <typename Child>
   auto WithTerminalHandedBack(Child&& child) {
     Flush();
     backend_->Suspend();
+    backend_->PrintRows(cells_, row_ - 1);
     struct TakeBack {
       Console* console;
       ~TakeBack() {
@@ -97,6 +99,8 @@ class Console {
     return child();
   }
 
+  // Leaves the full screen for good; rows 1..lastRow stay on the normal
+  // screen (and so in the terminal's scrollback).
   void Finish(int lastRow);
   void Restore() { backend_->Restore(); }
 

@@ -31,14 +31,14 @@ class ScriptedBackend : public ConsoleBackend {
   void Suspend() override { ++suspends_; }
   void Resume() override {}
   void SetBreakCheck(bool on) override { breakCheck_ = on; }
-  void Finish(const ScreenBuffer&, int lastRow) override { finishedRows_ = lastRow; }
+  void PrintRows(const ScreenBuffer&, int lastRow) override { printedRows_ = lastRow; }
   void Restore() override {}
 
   int Bells() const { return bells_; }
   int DelayedMs() const { return delayed_; }
   int Suspends() const { return suspends_; }
   bool BreakCheck() const { return breakCheck_; }
-  int FinishedRows() const { return finishedRows_; }
+  int PrintedRows() const { return printedRows_; }
   std::size_t KeysLeft() const { return keys_.size(); }
 
  private:
@@ -48,7 +48,7 @@ class ScriptedBackend : public ConsoleBackend {
   int delayed_ = 0;
   int suspends_ = 0;
   bool breakCheck_ = false;
-  int finishedRows_ = -1;
+  int printedRows_ = -1;
 };
 
 // Installs a fresh scripted console as the program's console and returns

@@ -119,9 +119,7 @@ class TerminalBackend : public ConsoleBackend {
 
   void SetBreakCheck(bool on) override { breakCheck_ = on; }
 
-  void Finish(const ScreenBuffer& cells, int lastRow) override {
-    Restore();
-    // Left behind on the normal screen so that it stays in the scrollback.
+  void PrintRows(const ScreenBuffer& cells, int lastRow) override {
     std::string out = "\x1b[H\x1b[2J";
     for (int row = 1; row <= lastRow; ++row) {
       int attr = -1;

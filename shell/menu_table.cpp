@@ -12,8 +12,7 @@ int UsableItemCount(const MenuTable& menu) { return std::clamp<int>(menu.ItemCou
 MenuTable MakeMenuTable(std::uint8_t foreground, std::uint8_t background, std::uint8_t width,
                         std::string_view title, std::string_view footer, std::size_t descriptionLength,
                         std::initializer_list<MenuItemText> items) {
-  MenuTable menu;
-  std::memset(&menu, 0, sizeof menu);
+  MenuTable menu{};
   menu.Foreground = foreground;
   menu.Background = background;
   menu.Width = width;

@@ -41,7 +41,8 @@ TEST(MenuWindow, WideMenuGeometry) {
   // Width 55: the frame's left blank at column 10, the items at column 16.
   EXPECT_EQ(At(10, 5, 2), " \xDA");
   EXPECT_EQ(At(16, 9, 24), "1 - Survey the Situation");
-  EXPECT_EQ(Crt().CellAt(68, 9).Char, 0xB3);
+  EXPECT_EQ(Crt().CellAt(11, 9).Char, 0xB3);
+  EXPECT_EQ(Crt().CellAt(69, 9).Char, 0xB3);
 }
 
 TEST(MenuWindow, DescriptionsArePaddedToOneLength) {
