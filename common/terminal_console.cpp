@@ -127,8 +127,8 @@ class TerminalBackend : public ConsoleBackend {
         const ScreenCell& cell = cells[static_cast<std::size_t>((row - 1) * ScreenColumns + column - 1)];
         if (cell.Attr != attr) {
           attr = cell.Attr;
-          out += "\x1b[0;" + std::to_string(30 + kAnsiColour[attr & 7]) + ";" +
-                 std::to_string(40 + kAnsiColour[(attr >> 4) & 7]) + ((attr & 8) ? ";1" : "") + "m";
+          out += "\x1b[0;" + std::to_string(((attr & 8) ? 90 : 30) + kAnsiColour[attr & 7]) + ";" +
+                 std::to_string(40 + kAnsiColour[(attr >> 4) & 7]) + "m";
         }
         out += Utf8(Cp437ToUnicode(cell.Char));
       }
