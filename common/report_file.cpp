@@ -1,0 +1,39 @@
+#include "common/report_file.h"
+
+namespace kovra {
+namespace {
+
+constexpr std::size_t BlockSize = 4096;
+
+}  // namespace
+
+ReportFile::ReportFile(std::string_view name) : file_(name, CheckedFile::Mode::CreateNew) {}
+
+ReportFile::~ReportFile() {
+  if (file_.IsOpen()) Close();
+}
+
+void ReportFile::Write(std::string_view text) {
+  pending_ += text;
+  if (pending_.size() >= BlockSize) Flush();
+}
+
+void ReportFile::WriteLine(std::string_view text) {
+  pending_ += text;
+  pending_ += "\r\n";
+  if (pending_.size() >= BlockSize) Flush();
+}
+
+void ReportFile::Close() {
+  Flush();
+  file_.Close();
+}
+
+void ReportFile::Flush() {
+  if (pending_.empty()) return;
+  file_.WriteAt(written_, pending_.data(), pending_.size());
+  written_ += pending_.size();
+  pending_.clear();
+}
+
+}  // namespace kovra

@@ -1,0 +1,100 @@
+#include "common/record_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <string>
+
+#include "tests/support/temp_folder.h"
+
+namespace kovra {
+namespace {
+
+using testing::ReadFileBytes;
+using testing::WriteFileBytes;
+
+struct Triple {
+  char Bytes[3];
+};
+
+Triple MakeTriple(const char* text) {
+  Triple record{};
+  std::memcpy(record.Bytes, text, 3);
+  return record;
+}
+
+std::string TextOf(const Triple& record) { return std::string(record.Bytes, 3); }
+
+class RecordFileTest : public ::testing::Test {
+ protected:
+  kovra::testing::TempFolder folder_;
+};
+
+TEST_F(RecordFileTest, CountIgnoresATrailingPartialRecord) {
+  WriteFileBytes("DATA.DBF", "aaabbbcc");
+  RecordFile<Triple> file("DATA.DBF", RecordFile<Triple>::Mode::OpenExisting);
+  EXPECT_EQ(file.Count(), 2);
+  Triple record{};
+  file.Read(1, record);
+  EXPECT_EQ(TextOf(record), "bbb");
+}
+
+TEST_F(RecordFileTest, WriteReplacesAndAppendGoesAfterTheLastWholeRecord) {
+  WriteFileBytes("DATA.DBF", "aaabbbcc");
+  {
+    RecordFile<Triple> file("DATA.DBF", RecordFile<Triple>::Mode::OpenExisting);
+    file.Write(0, MakeTriple("xyz"));
+    file.Append(MakeTriple("ddd"));
+    EXPECT_EQ(file.Count(), 3);
+    file.Write(3, MakeTriple("eee"));  // the record after the last one
+    file.Close();
+  }
+  EXPECT_EQ(ReadFileBytes("DATA.DBF"), "xyzbbbdddeee");
+}
+
+TEST_F(RecordFileTest, CreateNewEmptiesAnExistingFile) {
+  WriteFileBytes("DATA.DBF", "aaabbb");
+  RecordFile<Triple> file("DATA.DBF", RecordFile<Triple>::Mode::CreateNew);
+  EXPECT_EQ(file.Count(), 0);
+  file.Append(MakeTriple("new"));
+  file.Close();
+  EXPECT_EQ(ReadFileBytes("DATA.DBF"), "new");
+}
+
+using RecordFileDeathTest = RecordFileTest;
+
+TEST_F(RecordFileDeathTest, FailuresEndTheProgramWithTheDosErrorNumber) {
+  WriteFileBytes("DATA.DBF", "aaabbbcc");
+  ::mkdir("FOLDER.DBF", 0755);
+  using Mode = RecordFile<Triple>::Mode;
+  Triple record{};
+  EXPECT_EXIT(RecordFile<Triple>("MISSING.DBF", Mode::OpenExisting), ::testing::ExitedWithCode(2),
+              "Runtime error 2 at 0000:0000\\.\nWhile opening MISSING\\.DBF: No such file or directory");
+  EXPECT_EXIT(RecordFile<Triple>("DATA.DBF/X", Mode::CreateNew), ::testing::ExitedWithCode(3),
+              "Runtime error 3 at");
+  EXPECT_EXIT(RecordFile<Triple>("FOLDER.DBF", Mode::CreateNew), ::testing::ExitedWithCode(5),
+              "Runtime error 5 at 0000:0000\\.\nWhile creating FOLDER\\.DBF: Is a directory");
+  EXPECT_EXIT(RecordFile<Triple>("DATA.DBF", Mode::OpenExisting).Read(2, record), ::testing::ExitedWithCode(100),
+              "Runtime error 100 at 0000:0000\\.\nWhile reading DATA\\.DBF: record 2 is past the end");
+  EXPECT_EXIT(RecordFile<Triple>("DATA.DBF", Mode::OpenExisting).Write(3, record), ::testing::ExitedWithCode(101),
+              "Runtime error 101 at 0000:0000\\.\nWhile writing DATA\\.DBF: record 3 is beyond the end");
+  EXPECT_EQ(ReadFileBytes("DATA.DBF"), "aaabbbcc");
+}
+
+TEST_F(RecordFileDeathTest, AFullDiskIsADiskWriteError) {
+  RecordFile<Triple> file("/dev/full", RecordFile<Triple>::Mode::CreateNew);
+  EXPECT_EXIT(file.Append(MakeTriple("abc")), ::testing::ExitedWithCode(101),
+              "Runtime error 101 at 0000:0000\\.\nWhile writing /dev/full: No space left on device");
+}
+
+TEST_F(RecordFileDeathTest, AShortReadIsADiskReadError) {
+  WriteFileBytes("DATA.DBF", "aaab");
+  CheckedFile file("DATA.DBF", CheckedFile::Mode::OpenExisting);
+  char bytes[6];
+  EXPECT_EXIT(file.ReadAt(0, bytes, sizeof bytes), ::testing::ExitedWithCode(100),
+              "Runtime error 100 at 0000:0000\\.\nWhile reading DATA\\.DBF: unexpected end of file");
+}
+
+}  // namespace
+}  // namespace kovra

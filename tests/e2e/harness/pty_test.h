@@ -1,0 +1,46 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "harness/pty_terminal.h"
+#include "tests/support/temp_folder.h"
+
+namespace kovra::e2e {
+
+// A test with a program on a terminal, run in a fresh empty folder that is
+// removed afterwards (the folder is also the test's current folder while it
+// runs). When the test fails, the screen as it stood at the end is printed.
+//
+//   class MainMenu : public kovra::e2e::PtyTest {};
+//   TEST_F(MainMenu, QuitsOnEscape) {
+//     Launch({kovra::e2e::BuiltProgram("kovra")});
+//     ASSERT_TRUE(terminal.WaitForText("..."));
+//     terminal.SendKeys("<Esc>");
+//     ...
+//   }
+class PtyTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    if (HasFailure()) std::cerr << "The screen at the end of the test:\n" << terminal.Dump();
+  }
+
+  // Starts `argv` in the test's folder.
+  void Launch(std::vector<std::string> argv,
+              std::vector<std::pair<std::string, std::string>> environment = {}) {
+    StartOptions options;
+    options.argv = std::move(argv);
+    options.environment = std::move(environment);
+    options.workingDirectory = folder.Path();
+    terminal.Start(options);
+  }
+
+  // Declared first so that it outlives the program that works in it.
+  kovra::testing::TempFolder folder;
+  PtyTerminal terminal;
+};
+
+}  // namespace kovra::e2e

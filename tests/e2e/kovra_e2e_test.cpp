@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <string>
+
+#include "harness/built_programs.h"
+#include "harness/faked_clock.h"
+#include "harness/pty_test.h"
+
+namespace kovra::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Workbench : public PtyTest {
+ protected:
+  // Starts the workbench and waits for its title screen.
+  void StartAtTitle(const std::string& program = BuiltProgram("kovra"),
+                    std::vector<std::pair<std::string, std::string>> environment = {}) {
+    Launch({program}, std::move(environment));
+    ASSERT_TRUE(terminal.WaitForTextAt(35, 2, "K.O.V.R.A."));
+  }
+  // Starts the workbench and goes on to the main menu.
+  void StartAtMainMenu() {
+    StartAtTitle();
+    terminal.SendText("x");
+    ASSERT_TRUE(terminal.WaitForTextAt(30, 8, "CONFIGURATION LOADED"));
+    terminal.SendText("x");
+    ASSERT_TRUE(WaitForMainMenu());
+  }
+  bool WaitForMainMenu() { return terminal.WaitForTextAt(31, 6, "KOVRA V1.2 MAIN MENU"); }
+  bool PointerOn(int row) { return terminal.Cp437At(25, row) == 26; }
+  void Quit() {
+    terminal.SendKeys("<Esc>");
+    ASSERT_TRUE(terminal.WaitForTextAt(36, 6, " QUIT ?? "));
+    terminal.SendText("y");
+  }
+};
+
+TEST_F(Workbench, StartUpScreensAndMainMenuLayout) {
+  StartAtTitle();
+  EXPECT_TRUE(terminal.InAlternateScreen());
+  EXPECT_EQ(terminal.Cp437At(1, 1), 201);
+  EXPECT_EQ(terminal.Cp437At(79, 23), 188);
+  EXPECT_EQ(terminal.Foreground(35, 2), 14);
+  EXPECT_EQ(terminal.Background(35, 2), 1);
+  EXPECT_EQ(terminal.TextAt(24, 24, 33), "Please Press any key to Continue.");
+  EXPECT_EQ(terminal.Background(30, 24), 0);
+
+  terminal.SendText("x");
+  ASSERT_TRUE(terminal.WaitForTextAt(27, 13, "SERIAL #0A"));
+  EXPECT_EQ(terminal.TextAt(21, 10, 14), "REGISTERED TO:");
+  EXPECT_EQ(terminal.Cp437At(18, 4), 201);
+
+  terminal.SendText("x");
+  ASSERT_TRUE(WaitForMainMenu());
+  EXPECT_EQ(terminal.TextAt(23, 9, 22), "1 - Project Management");
+  EXPECT_TRUE(PointerOn(9));
+  EXPECT_EQ(terminal.TextAt(23, 17, 35), "Load, Save, Kill, or Edit a Project");
+  EXPECT_EQ(terminal.TextAt(23, 19, 34), "Use Arrow keys then press [RETURN]");
+  EXPECT_EQ(terminal.Cp437At(18, 5), 218);
+  EXPECT_EQ(terminal.Cp437At(61, 20), 217);
+  EXPECT_EQ(terminal.Cp437At(30, 7), 220);
+  EXPECT_EQ(terminal.Foreground(23, 9), 15);
+  EXPECT_EQ(terminal.Background(23, 9), 1);
+  EXPECT_EQ(terminal.Background(1, 12), 1);
+  // Date and time line and bytes-free line: blue on light grey.
+  EXPECT_EQ(terminal.TextAt(2, 1, 6), "DATE: ");
+  EXPECT_EQ(terminal.TextAt(66, 1, 6), "TIME: ");
+  EXPECT_EQ(terminal.Foreground(2, 1), 1);
+  EXPECT_EQ(terminal.Background(2, 1), 7);
+  EXPECT_TRUE(terminal.RowText(24).find(" bytes free remaining on current drive of ") != std::string::npos);
+  EXPECT_EQ(terminal.Background(1, 24), 7);
+}
+
+TEST_F(Workbench, DateLineUnderAFixedClock) {
+  StartAtTitle(BuiltProgram("kovra"), FakedClockEnvironment("1989-03-07 09:05:03"));
+  terminal.SendText("x");
+  ASSERT_TRUE(terminal.WaitForTextAt(30, 8, "CONFIGURATION LOADED"));
+  terminal.SendText("x");
+  ASSERT_TRUE(WaitForMainMenu());
+  EXPECT_EQ(terminal.TextAt(2, 1, 23), "DATE: Tuesday, 3/7/1989");
+  EXPECT_EQ(terminal.TextAt(66, 1, 8), "TIME: 09");
+}
+
+TEST_F(Workbench, PointerWrapsAndMovesWithTheArrows) {
+  StartAtMainMenu();
+  terminal.SendKeys("<Up>");
+  ASSERT_TRUE(terminal.WaitFor([&] { return PointerOn(15); }));
+  EXPECT_EQ(terminal.TextAt(23, 17, 34), "Exit Program, Clear Project Memory");
+  EXPECT_EQ(terminal.TextAt(25, 9, 1), "-");
+  terminal.SendKeys("<Down>");
+  ASSERT_TRUE(terminal.WaitFor([&] { return PointerOn(9); }));
+  terminal.SendKeys("<Down><Down>");
+  ASSERT_TRUE(terminal.WaitFor([&] { return PointerOn(11); }));
+  EXPECT_EQ(terminal.TextAt(23, 17, 36), "Design General Solution Algorithms  ");
+  terminal.SendKeys("<PgUp><F1>");  // other extended keys change nothing
+  terminal.PumpUntilQuiet(Milliseconds(200));
+  EXPECT_TRUE(PointerOn(11));
+}
+
+TEST_F(Workbench, EnterOnTheExitItemAndQuitBoxAnswers) {
+  StartAtMainMenu();
+  terminal.SendKeys("<Up><Enter>");
+  ASSERT_TRUE(terminal.WaitForTextAt(36, 6, " QUIT ?? "));
+  EXPECT_EQ(terminal.Background(30, 8), 3);
+  EXPECT_EQ(terminal.Foreground(30, 8), 0);
+  terminal.SendText("n");
+  ASSERT_TRUE(terminal.WaitForTextAt(31, 6, "KOVRA V1.2 MAIN MENU"));
+  EXPECT_TRUE(PointerOn(9));  // a freshly drawn menu starts on item 1
+  terminal.SendText("e");      // hot keys match in either case
+  ASSERT_TRUE(terminal.WaitForTextAt(36, 6, " QUIT ?? "));
+  terminal.SendKeys("<Enter>");
+  ASSERT_TRUE(WaitForMainMenu());
+  Quit();
+  auto status = terminal.WaitExit();
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(status->exited);
+  EXPECT_EQ(status->code, 0);
+}
+
+TEST_F(Workbench, EndRunBoxStaysOnTheNormalScreen) {
+  StartAtMainMenu();
+  Quit();
+  ASSERT_TRUE(terminal.WaitExit().has_value());
+  EXPECT_FALSE(terminal.InAlternateScreen());
+  EXPECT_TRUE(terminal.CursorVisible());
+  EXPECT_EQ(terminal.Cp437At(20, 8), 201);
+  EXPECT_EQ(terminal.Cp437At(60, 8), 187);
+  EXPECT_EQ(terminal.Cp437At(20, 20), 200);
+  EXPECT_EQ(terminal.Cp437At(60, 20), 188);
+  EXPECT_EQ(terminal.TextAt(26, 9, 29), "*** END RUN OF KOVRA V1.2 ***");
+  EXPECT_EQ(terminal.TextAt(26, 11, 29), "BE SURE TO BACK UP YOUR DATA.");
+  EXPECT_EQ(terminal.TextAt(23, 18, 36), "Be sure to look for the next version");
+  EXPECT_EQ(terminal.TextAt(26, 19, 30), "where \"C\" will be implemented.");
+  EXPECT_EQ(terminal.Foreground(26, 9), 11);
+  EXPECT_EQ(terminal.Background(40, 15), 1);
+  EXPECT_EQ(terminal.Cursor().column, 1);
+}
+
+TEST_F(Workbench, SetupIsSavedAndShownAfterARestart) {
+  StartAtMainMenu();
+  terminal.SendText("4");
+  ASSERT_TRUE(terminal.WaitForTextAt(25, 3, "KOVRA V1.2 SYSTEM CONFIGURATION"));
+  EXPECT_EQ(terminal.TextAt(52, 8, 5), "TRUE ");
+  terminal.SendText("Ann Analyst\r");
+  terminal.PumpUntilQuiet(Milliseconds(100));
+  terminal.SendText("Acme Systems\r");
+  terminal.PumpUntilQuiet(Milliseconds(100));
+  terminal.SendText("\r \r\r");  // direct video kept, snow check flipped, Ctrl-Break kept
+  ASSERT_TRUE(terminal.WaitForTextAt(27, 13, "SERIAL #1B"));
+  EXPECT_EQ(terminal.TextAt(35, 10, 11), "Ann Analyst");
+  EXPECT_EQ(terminal.TextAt(35, 11, 12), "Acme Systems");
+  terminal.SendText("x");
+  ASSERT_TRUE(WaitForMainMenu());
+  Quit();
+  ASSERT_TRUE(terminal.WaitExit().has_value());
+  EXPECT_EQ(fs::file_size(folder.Path() / "KOVRASYS.CFG"), 56u);
+
+  PtyTerminal again;
+  StartOptions options;
+  options.argv = {BuiltProgram("kovra")};
+  options.workingDirectory = folder.Path();
+  again.Start(options);
+  ASSERT_TRUE(again.WaitForTextAt(35, 2, "K.O.V.R.A."));
+  again.SendText("x");
+  ASSERT_TRUE(again.WaitForTextAt(27, 13, "SERIAL #1B"));
+  EXPECT_EQ(again.TextAt(35, 11, 12), "Acme Systems");
+}
+
+TEST_F(Workbench, DosShellThereAndBack) {
+  StartAtMainMenu();
+  terminal.SendText("5");
+  ASSERT_TRUE(terminal.WaitForText("KOVRA: SYSTEM WINDOW TO DOS."));
+  EXPECT_FALSE(terminal.InAlternateScreen());
+  EXPECT_TRUE(terminal.ScreenContains("Type EXIT To Return To KOVRA V1.2"));
+  terminal.SendText("echo shell-was-here\r");
+  ASSERT_TRUE(terminal.WaitForText("shell-was-here"));
+  terminal.SendText("printf '\\033[31;42m'; exit\r");
+  ASSERT_TRUE(WaitForMainMenu());
+  EXPECT_TRUE(terminal.InAlternateScreen());
+  EXPECT_EQ(terminal.Foreground(23, 9), 15);
+  EXPECT_EQ(terminal.Background(23, 9), 1);
+  EXPECT_EQ(terminal.Background(1, 22), 1);
+}
+
+TEST_F(Workbench, HelpItemWithoutTheHelpViewer) {
+  // A copy of the workbench alone in a folder: no help viewer beside it.
+  const fs::path lonely = folder.Path() / "kovra";
+  fs::copy_file(BuiltProgram("kovra"), lonely);
+  StartAtTitle(lonely.string());
+  terminal.SendText("xx");
+  ASSERT_TRUE(WaitForMainMenu());
+  terminal.SendText("6");
+  ASSERT_TRUE(terminal.WaitForText("Sorry, I was not able to execute KOVRAHLP.EXE."));
+  EXPECT_EQ(terminal.TextAt(1, 3, 70), " 1- KOVRAHLP.EXE is not in the current directory of the current drive.");
+  EXPECT_EQ(terminal.TextAt(1, 7, 33), "Please Press any key to Continue.");
+  terminal.SendText("x");
+  ASSERT_TRUE(WaitForMainMenu());
+}
+
+TEST_F(Workbench, RuntimeErrorRestoresTheTerminal) {
+  fs::create_directory(folder.Path() / "KOVRASYS.CFG");  // a folder where the file should be
+  StartAtMainMenu();
+  terminal.SendText("4");
+  ASSERT_TRUE(terminal.WaitForTextAt(25, 3, "KOVRA V1.2 SYSTEM CONFIGURATION"));
+  terminal.SendText("\r\r\r\r\r");
+  auto status = terminal.WaitExit();
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(status->exited);
+  EXPECT_EQ(status->code, 5);
+  EXPECT_FALSE(terminal.InAlternateScreen());
+  EXPECT_TRUE(terminal.ScreenContains("Runtime error 5 at 0000:0000."));
+  EXPECT_TRUE(terminal.ScreenContains("KOVRASYS.CFG"));
+}
+
+TEST_F(Workbench, SigtermRestoresTheTerminal) {
+  StartAtMainMenu();
+  terminal.SendSignal(SIGTERM);
+  auto status = terminal.WaitExit();
+  ASSERT_TRUE(status.has_value());
+  EXPECT_FALSE(status->exited);
+  EXPECT_EQ(status->signal, SIGTERM);
+  EXPECT_FALSE(terminal.InAlternateScreen());
+  EXPECT_TRUE(terminal.CursorVisible());
+}
+
+TEST_F(Workbench, SmallTerminalAsksToBeEnlarged) {
+  StartOptions options;
+  options.argv = {BuiltProgram("kovra")};
+  options.workingDirectory = folder.Path();
+  options.rows = 20;
+  options.columns = 70;
+  terminal.Start(options);
+  ASSERT_TRUE(terminal.WaitForText("Please enlarge the terminal to at least 80 x 25"));
+  terminal.Resize(25, 80);
+  ASSERT_TRUE(terminal.WaitForTextAt(35, 2, "K.O.V.R.A."));
+  EXPECT_EQ(terminal.Cp437At(1, 1), 201);
+}
+
+TEST_F(Workbench, CtrlCEndsTheProgramOnlyWithBreakCheckOn) {
+  StartAtMainMenu();
+  terminal.SendCtrlC();
+  terminal.PumpUntilQuiet(Milliseconds(200));
+  ASSERT_FALSE(terminal.Exit().has_value());  // ignored while the switch is off
+  terminal.SendText("4");
+  ASSERT_TRUE(terminal.WaitForTextAt(25, 3, "KOVRA V1.2 SYSTEM CONFIGURATION"));
+  terminal.SendText("\r\r\r\r x\r");  // Ctrl-Break switch flipped on
+  ASSERT_TRUE(terminal.WaitForTextAt(27, 13, "SERIAL #1B"));
+  terminal.SendText("x");
+  ASSERT_TRUE(WaitForMainMenu());
+  terminal.SendCtrlC();
+  auto status = terminal.WaitExit();
+  ASSERT_TRUE(status.has_value());
+  EXPECT_EQ(status->code, 255);
+  EXPECT_FALSE(terminal.InAlternateScreen());
+}
+
+}  // namespace
+}  // namespace kovra::e2e

@@ -1,0 +1,79 @@
+#pragma once
+#include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace kovra::testing {
+
+// What a finished program left behind.
+struct ProgramRun {
+  int ExitCode = -1;  // the negated signal number when a signal ended it
+  std::string Out;
+  std::string Err;
+};
+
+struct ProgramOptions {
+  std::string StdinPath = "/dev/null";
+  // Empty: standard output is captured into ProgramRun::Out.
+  std::string StdoutPath;
+  // Bytes a file written by the program may reach; negative for no limit.
+  // Writes past it fail (EFBIG), the way a full disk makes them fail.
+  long FileSizeLimit = -1;
+};
+
+// Runs program with args in the current folder and waits for it. Standard
+// output and standard error go through files outside the current folder, so
+// that the folder holds only what the program itself wrote.
+inline ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                             const ProgramOptions& options = {}) {
+  char pattern[] = "/tmp/kovra-run-XXXXXX";
+  const std::filesystem::path captures = mkdtemp(pattern);
+  const std::string outPath =
+      options.StdoutPath.empty() ? (captures / "out").string() : options.StdoutPath;
+  const std::string errPath = (captures / "err").string();
+
+  const pid_t child = fork();
+  if (child == 0) {
+    const int in = open(options.StdinPath.c_str(), O_RDONLY);
+    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (in < 0 || out < 0 || err < 0) _exit(127);
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(err, 2);
+    if (options.FileSizeLimit >= 0) {
+      signal(SIGXFSZ, SIG_IGN);
+      const rlim_t limit = static_cast<rlim_t>(options.FileSizeLimit);
+      const rlimit size{limit, limit};
+      setrlimit(RLIMIT_FSIZE, &size);
+    }
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+
+  const auto slurp = [](const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  };
+  ProgramRun run;
+  run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+  if (options.StdoutPath.empty()) run.Out = slurp(outPath);
+  run.Err = slurp(errPath);
+  std::filesystem::remove_all(captures);
+  return run;
+}
+
+}  // namespace kovra::testing
