@@ -2,6 +2,7 @@
 #include <signal.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "harness/built_programs.h"
@@ -15,25 +16,36 @@ namespace fs = std::filesystem;
 
 class Workbench : public PtyTest {
  protected:
+  // Waits for a text and then for the program to finish drawing the screen
+  // that holds it.
+  bool SeeAt(int column, int row, std::string_view text) {
+    return terminal.WaitForTextAt(column, row, text) && terminal.PumpUntilQuiet(Milliseconds(100));
+  }
+  bool Until(const std::function<bool()>& condition) {
+    return terminal.WaitFor(condition) && terminal.PumpUntilQuiet(Milliseconds(100));
+  }
+  bool See(std::string_view text) {
+    return terminal.WaitForText(text) && terminal.PumpUntilQuiet(Milliseconds(100));
+  }
   // Starts the workbench and waits for its title screen.
   void StartAtTitle(const std::string& program = BuiltProgram("kovra"),
                     std::vector<std::pair<std::string, std::string>> environment = {}) {
     Launch({program}, std::move(environment));
-    ASSERT_TRUE(terminal.WaitForTextAt(35, 2, "K.O.V.R.A."));
+    ASSERT_TRUE(SeeAt(35, 2, "K.O.V.R.A."));
   }
   // Starts the workbench and goes on to the main menu.
   void StartAtMainMenu() {
     StartAtTitle();
     terminal.SendText("x");
-    ASSERT_TRUE(terminal.WaitForTextAt(30, 8, "CONFIGURATION LOADED"));
+    ASSERT_TRUE(SeeAt(30, 8, "CONFIGURATION LOADED"));
     terminal.SendText("x");
     ASSERT_TRUE(WaitForMainMenu());
   }
-  bool WaitForMainMenu() { return terminal.WaitForTextAt(31, 6, "KOVRA V1.2 MAIN MENU"); }
+  bool WaitForMainMenu() { return SeeAt(31, 6, "KOVRA V1.2 MAIN MENU"); }
   bool PointerOn(int row) { return terminal.Cp437At(25, row) == 26; }
   void Quit() {
     terminal.SendKeys("<Esc>");
-    ASSERT_TRUE(terminal.WaitForTextAt(36, 6, " QUIT ?? "));
+    ASSERT_TRUE(SeeAt(36, 6, " QUIT ?? "));
     terminal.SendText("y");
   }
 };
@@ -49,13 +61,14 @@ TEST_F(Workbench, StartUpScreensAndMainMenuLayout) {
   EXPECT_EQ(terminal.Background(30, 24), 0);
 
   terminal.SendText("x");
-  ASSERT_TRUE(terminal.WaitForTextAt(27, 13, "SERIAL #0A"));
+  ASSERT_TRUE(SeeAt(27, 13, "SERIAL #0A"));
   EXPECT_EQ(terminal.TextAt(21, 10, 14), "REGISTERED TO:");
   EXPECT_EQ(terminal.Cp437At(18, 4), 201);
 
   terminal.SendText("x");
   ASSERT_TRUE(WaitForMainMenu());
-  EXPECT_EQ(terminal.TextAt(23, 9, 22), "1 - Project Management");
+  EXPECT_EQ(terminal.TextAt(27, 9, 18), "Project Management");
+  EXPECT_EQ(terminal.TextAt(23, 10, 17), "2 - Vendor Editor");
   EXPECT_TRUE(PointerOn(9));
   EXPECT_EQ(terminal.TextAt(23, 17, 35), "Load, Save, Kill, or Edit a Project");
   EXPECT_EQ(terminal.TextAt(23, 19, 34), "Use Arrow keys then press [RETURN]");
@@ -77,7 +90,7 @@ TEST_F(Workbench, StartUpScreensAndMainMenuLayout) {
 TEST_F(Workbench, DateLineUnderAFixedClock) {
   StartAtTitle(BuiltProgram("kovra"), FakedClockEnvironment("1989-03-07 09:05:03"));
   terminal.SendText("x");
-  ASSERT_TRUE(terminal.WaitForTextAt(30, 8, "CONFIGURATION LOADED"));
+  ASSERT_TRUE(SeeAt(30, 8, "CONFIGURATION LOADED"));
   terminal.SendText("x");
   ASSERT_TRUE(WaitForMainMenu());
   EXPECT_EQ(terminal.TextAt(2, 1, 23), "DATE: Tuesday, 3/7/1989");
@@ -87,13 +100,13 @@ TEST_F(Workbench, DateLineUnderAFixedClock) {
 TEST_F(Workbench, PointerWrapsAndMovesWithTheArrows) {
   StartAtMainMenu();
   terminal.SendKeys("<Up>");
-  ASSERT_TRUE(terminal.WaitFor([&] { return PointerOn(15); }));
+  ASSERT_TRUE(Until([&] { return PointerOn(15); }));
   EXPECT_EQ(terminal.TextAt(23, 17, 34), "Exit Program, Clear Project Memory");
   EXPECT_EQ(terminal.TextAt(25, 9, 1), "-");
   terminal.SendKeys("<Down>");
-  ASSERT_TRUE(terminal.WaitFor([&] { return PointerOn(9); }));
+  ASSERT_TRUE(Until([&] { return PointerOn(9); }));
   terminal.SendKeys("<Down><Down>");
-  ASSERT_TRUE(terminal.WaitFor([&] { return PointerOn(11); }));
+  ASSERT_TRUE(Until([&] { return PointerOn(11); }));
   EXPECT_EQ(terminal.TextAt(23, 17, 36), "Design General Solution Algorithms  ");
   terminal.SendKeys("<PgUp><F1>");  // other extended keys change nothing
   terminal.PumpUntilQuiet(Milliseconds(200));
@@ -103,14 +116,14 @@ TEST_F(Workbench, PointerWrapsAndMovesWithTheArrows) {
 TEST_F(Workbench, EnterOnTheExitItemAndQuitBoxAnswers) {
   StartAtMainMenu();
   terminal.SendKeys("<Up><Enter>");
-  ASSERT_TRUE(terminal.WaitForTextAt(36, 6, " QUIT ?? "));
+  ASSERT_TRUE(SeeAt(36, 6, " QUIT ?? "));
   EXPECT_EQ(terminal.Background(30, 8), 3);
   EXPECT_EQ(terminal.Foreground(30, 8), 0);
   terminal.SendText("n");
-  ASSERT_TRUE(terminal.WaitForTextAt(31, 6, "KOVRA V1.2 MAIN MENU"));
+  ASSERT_TRUE(SeeAt(31, 6, "KOVRA V1.2 MAIN MENU"));
   EXPECT_TRUE(PointerOn(9));  // a freshly drawn menu starts on item 1
   terminal.SendText("e");      // hot keys match in either case
-  ASSERT_TRUE(terminal.WaitForTextAt(36, 6, " QUIT ?? "));
+  ASSERT_TRUE(SeeAt(36, 6, " QUIT ?? "));
   terminal.SendKeys("<Enter>");
   ASSERT_TRUE(WaitForMainMenu());
   Quit();
@@ -142,14 +155,14 @@ TEST_F(Workbench, EndRunBoxStaysOnTheNormalScreen) {
 TEST_F(Workbench, SetupIsSavedAndShownAfterARestart) {
   StartAtMainMenu();
   terminal.SendText("4");
-  ASSERT_TRUE(terminal.WaitForTextAt(25, 3, "KOVRA V1.2 SYSTEM CONFIGURATION"));
+  ASSERT_TRUE(SeeAt(25, 3, "KOVRA V1.2 SYSTEM CONFIGURATION"));
   EXPECT_EQ(terminal.TextAt(52, 8, 5), "TRUE ");
   terminal.SendText("Ann Analyst\r");
   terminal.PumpUntilQuiet(Milliseconds(100));
   terminal.SendText("Acme Systems\r");
   terminal.PumpUntilQuiet(Milliseconds(100));
   terminal.SendText("\r \r\r");  // direct video kept, snow check flipped, Ctrl-Break kept
-  ASSERT_TRUE(terminal.WaitForTextAt(27, 13, "SERIAL #1B"));
+  ASSERT_TRUE(SeeAt(27, 13, "SERIAL #1B"));
   EXPECT_EQ(terminal.TextAt(35, 10, 11), "Ann Analyst");
   EXPECT_EQ(terminal.TextAt(35, 11, 12), "Acme Systems");
   terminal.SendText("x");
@@ -165,18 +178,18 @@ TEST_F(Workbench, SetupIsSavedAndShownAfterARestart) {
   again.Start(options);
   ASSERT_TRUE(again.WaitForTextAt(35, 2, "K.O.V.R.A."));
   again.SendText("x");
-  ASSERT_TRUE(again.WaitForTextAt(27, 13, "SERIAL #1B"));
+  ASSERT_TRUE(again.WaitForTextAt(27, 13, "SERIAL #1B") && again.PumpUntilQuiet(Milliseconds(100)));
   EXPECT_EQ(again.TextAt(35, 11, 12), "Acme Systems");
 }
 
 TEST_F(Workbench, DosShellThereAndBack) {
   StartAtMainMenu();
   terminal.SendText("5");
-  ASSERT_TRUE(terminal.WaitForText("KOVRA: SYSTEM WINDOW TO DOS."));
+  ASSERT_TRUE(See("KOVRA: SYSTEM WINDOW TO DOS."));
   EXPECT_FALSE(terminal.InAlternateScreen());
   EXPECT_TRUE(terminal.ScreenContains("Type EXIT To Return To KOVRA V1.2"));
   terminal.SendText("echo shell-was-here\r");
-  ASSERT_TRUE(terminal.WaitForText("shell-was-here"));
+  ASSERT_TRUE(See("shell-was-here"));
   terminal.SendText("printf '\\033[31;42m'; exit\r");
   ASSERT_TRUE(WaitForMainMenu());
   EXPECT_TRUE(terminal.InAlternateScreen());
@@ -193,7 +206,7 @@ TEST_F(Workbench, HelpItemWithoutTheHelpViewer) {
   terminal.SendText("xx");
   ASSERT_TRUE(WaitForMainMenu());
   terminal.SendText("6");
-  ASSERT_TRUE(terminal.WaitForText("Sorry, I was not able to execute KOVRAHLP.EXE."));
+  ASSERT_TRUE(See("Sorry, I was not able to execute KOVRAHLP.EXE."));
   EXPECT_EQ(terminal.TextAt(1, 3, 70), " 1- KOVRAHLP.EXE is not in the current directory of the current drive.");
   EXPECT_EQ(terminal.TextAt(1, 7, 33), "Please Press any key to Continue.");
   terminal.SendText("x");
@@ -204,7 +217,7 @@ TEST_F(Workbench, RuntimeErrorRestoresTheTerminal) {
   fs::create_directory(folder.Path() / "KOVRASYS.CFG");  // a folder where the file should be
   StartAtMainMenu();
   terminal.SendText("4");
-  ASSERT_TRUE(terminal.WaitForTextAt(25, 3, "KOVRA V1.2 SYSTEM CONFIGURATION"));
+  ASSERT_TRUE(SeeAt(25, 3, "KOVRA V1.2 SYSTEM CONFIGURATION"));
   terminal.SendText("\r\r\r\r\r");
   auto status = terminal.WaitExit();
   ASSERT_TRUE(status.has_value());
@@ -233,9 +246,9 @@ TEST_F(Workbench, SmallTerminalAsksToBeEnlarged) {
   options.rows = 20;
   options.columns = 70;
   terminal.Start(options);
-  ASSERT_TRUE(terminal.WaitForText("Please enlarge the terminal to at least 80 x 25"));
+  ASSERT_TRUE(See("Please enlarge the terminal to at least 80 x 25"));
   terminal.Resize(25, 80);
-  ASSERT_TRUE(terminal.WaitForTextAt(35, 2, "K.O.V.R.A."));
+  ASSERT_TRUE(SeeAt(35, 2, "K.O.V.R.A."));
   EXPECT_EQ(terminal.Cp437At(1, 1), 201);
 }
 
@@ -245,9 +258,9 @@ TEST_F(Workbench, CtrlCEndsTheProgramOnlyWithBreakCheckOn) {
   terminal.PumpUntilQuiet(Milliseconds(200));
   ASSERT_FALSE(terminal.Exit().has_value());  // ignored while the switch is off
   terminal.SendText("4");
-  ASSERT_TRUE(terminal.WaitForTextAt(25, 3, "KOVRA V1.2 SYSTEM CONFIGURATION"));
-  terminal.SendText("\r\r\r\r x\r");  // Ctrl-Break switch flipped on
-  ASSERT_TRUE(terminal.WaitForTextAt(27, 13, "SERIAL #1B"));
+  ASSERT_TRUE(SeeAt(25, 3, "KOVRA V1.2 SYSTEM CONFIGURATION"));
+  terminal.SendText("\r\r\r\r \r");  // Ctrl-Break switch flipped on
+  ASSERT_TRUE(SeeAt(27, 13, "SERIAL #1B"));
   terminal.SendText("x");
   ASSERT_TRUE(WaitForMainMenu());
   terminal.SendCtrlC();
