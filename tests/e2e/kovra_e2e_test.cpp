@@ -182,6 +182,26 @@ TEST_F(Workbench, SetupIsSavedAndShownAfterARestart) {
   EXPECT_EQ(again.TextAt(35, 11, 12), "Acme Systems");
 }
 
+TEST_F(Workbench, LineEditingKeysFromTheTerminal) {
+  StartAtMainMenu();
+  terminal.SendText("4");
+  ASSERT_TRUE(SeeAt(25, 3, "KOVRA V1.2 SYSTEM CONFIGURATION"));
+  terminal.SendText("HELLO\r");  // owner
+  ASSERT_TRUE(terminal.PumpUntilQuiet(Milliseconds(100)));
+  terminal.SendText("\r\r\r\r");  // company and switches kept
+  ASSERT_TRUE(SeeAt(35, 10, "HELLO"));
+  terminal.SendText("x");
+  ASSERT_TRUE(WaitForMainMenu());
+  terminal.SendText("4");
+  ASSERT_TRUE(SeeAt(35, 5, "HELLO"));
+  // End, a character, Home, Right, Backspace over it and Left: only moves.
+  terminal.SendKeys("<End>!<Home><Right><BS><Left><End><Left><Enter>");
+  ASSERT_TRUE(terminal.PumpUntilQuiet(Milliseconds(100)));
+  terminal.SendText("\r\r\r\r");
+  ASSERT_TRUE(SeeAt(27, 13, "SERIAL #2C"));
+  EXPECT_EQ(terminal.TextAt(35, 10, 8), "HELL____");  // Enter cut at the cursor
+}
+
 TEST_F(Workbench, DosShellThereAndBack) {
   StartAtMainMenu();
   terminal.SendText("5");
