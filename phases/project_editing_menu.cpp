@@ -1,0 +1,114 @@
+#include "phases/project_editing_menu.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "common/console.h"
+#include "phases/define_phase.h"
+#include "phases/evaluate_phase.h"
+#include "phases/rfp.h"
+#include "phases/study_phase.h"
+#include "phases/survey_phase.h"
+#include "project/project_record.h"
+#include "shell/menu_window.h"
+#include "shell/title_and_children.h"
+#include "shell/workbench_menus.h"
+#include "shell/yes_no_prompt.h"
+
+namespace kovra {
+namespace {
+
+enum Phase { Survey, Study, Define, Evaluate, Design, Implement };
+
+using ReportWriter = std::function<void(const ProjectRecord&)> EditingMenuSteps::*;
+
+// A report offered when the phase comes back done.
+struct ReportOffer {
+  int Column;
+  int Row;
+  std::string_view Question;
+  ReportWriter Writer;
+};
+
+// One phase key of the menu: the phase whose flag opens it, the refusal
+// when that flag is clear, and what runs behind it.
+struct PhaseKey {
+  char Key;
+  std::optional<Phase> Predecessor;
+  std::string_view Refusal;
+  Phase Own;
+  std::function<void(ProjectRecord&)> EditingMenuSteps::*Run;  // none yet for design and construct
+  std::optional<int> OfferColour;
+  std::vector<ReportOffer> Offers;
+};
+
+const std::vector<PhaseKey>& PhaseKeys() {
+  static const std::vector<PhaseKey> keys = {
+      {'1', std::nullopt, "", Survey, &EditingMenuSteps::SurveyPhase, std::nullopt,
+       {{20, 16, "Generate Statement of Feasibility (Y/N) ?", &EditingMenuSteps::WriteSurveyReport}}},
+      {'2', Survey, "Complete Survey First.", Study, &EditingMenuSteps::StudyPhase, std::nullopt,
+       {{20, 14, "Generate Study Phase Report (Y/N) ?", &EditingMenuSteps::WriteStudyReport}}},
+      {'3', Study, "Complete Study Phase.", Define, &EditingMenuSteps::DefinePhase, 14,
+       {{20, 14, "Generate Statement of User Requirements (Y/N) ?", &EditingMenuSteps::WriteDefineReport}}},
+      {'4', Define, "Complete Define Phase.", Evaluate, &EditingMenuSteps::EvaluatePhase, std::nullopt,
+       {{20, 14, "Generate Evaluation Report (Y/N) ?", &EditingMenuSteps::WriteEvaluateReport},
+        {20, 16, "Generate Purchaser Evaluation Summary (Y/N) ?", &EditingMenuSteps::WritePurchaseReport}}},
+      {'5', Evaluate, "Complete Evaluation Phase", Design, nullptr, std::nullopt, {}},
+      {'6', Design, "Complete the Design Phase", Implement, nullptr, std::nullopt, {}},
+  };
+  return keys;
+}
+
+// Light red on row 23 for a second; the menu is redrawn afterwards.
+void Refuse(std::string_view text) {
+  Console& crt = Crt();
+  crt.TextColor(12);
+  crt.WriteAt(30, 23, text);
+  crt.WriteLn();
+  crt.Delay(1000);
+}
+
+void RunPhaseKey(const PhaseKey& key, ProjectRecord& project, const EditingMenuSteps& steps) {
+  if (key.Predecessor && !project.PhaseDone[*key.Predecessor]) {
+    Refuse(key.Refusal);
+    return;
+  }
+  if (key.Run == nullptr) return;
+  (steps.*key.Run)(project);
+  if (!project.PhaseDone[key.Own]) return;
+  Console& crt = Crt();
+  if (key.OfferColour) crt.TextColor(*key.OfferColour);
+  for (const ReportOffer& offer : key.Offers) {
+    crt.GotoXY(offer.Column, offer.Row);
+    if (YesNoPrompt(offer.Question)) (steps.*offer.Writer)(project);
+  }
+}
+
+}  // namespace
+
+const EditingMenuSteps& PhaseSteps() {
+  static const EditingMenuSteps steps{
+      SurveyPhase,       StudyPhase,          DefinePhase,         EvaluatePhase, WriteSurveyReport,
+      WriteStudyReport,  WriteDefineReport,   WriteEvaluateReport, WritePurchaseReport, RunHelpViewer,
+  };
+  return steps;
+}
+
+void ProjectEditingMenu(ProjectRecord& project) { ProjectEditingMenu(project, PhaseSteps()); }
+
+void ProjectEditingMenu(ProjectRecord& project, const EditingMenuSteps& steps) {
+  for (;;) {
+    const char choice = MenuPass(ProjectEditingMenuTable());
+    if (choice == 'Q') return;
+    if (choice == '7') {
+      steps.RunHelpViewer();
+      continue;
+    }
+    for (const PhaseKey& key : PhaseKeys()) {
+      if (key.Key == choice) RunPhaseKey(key, project, steps);
+    }
+  }
+}
+
+}  // namespace kovra

@@ -1,0 +1,51 @@
+#include <string>
+
+#include "common/console.h"
+#include "common/file_exists.h"
+#include "project/project_file.h"
+#include "project/project_operations.h"
+#include "shell/keys.h"
+
+namespace kovra {
+namespace {
+
+// Two per project; a page is full when it passes this.
+constexpr int PageLines = 18;
+
+std::string RightAligned(std::string_view text, std::size_t width) {
+  std::string line(text);
+  if (line.size() < width) line.insert(0, width - line.size(), ' ');
+  return line;
+}
+
+}  // namespace
+
+void ListProjects() {
+  if (!FileExists(ProjectFileName)) return;
+  Console& crt = Crt();
+  crt.ClrScr();
+  ProjectFile file(ProjectFileName, ProjectFile::Mode::OpenExisting);
+  const long count = file.Count();
+  if (count == 0) return;
+  ProjectRecord scratch{};
+  int lines = 0;
+  for (long position = 0; position < count; ++position) {
+    file.Read(position, scratch);
+    // The number shown is the one that loads or kills this project: its
+    // position, which a damaged record's own RecordNumber may contradict.
+    crt.WriteLn("PROJECT NAME    :" + RightAligned(scratch.ProjectName.View(), 30) + "  RECORD #:" +
+                std::to_string(position + 1));
+    lines += 2;
+    if (lines > PageLines) {
+      crt.WriteLn();
+      PressAnyKey();
+      crt.WriteLn();
+      lines = 0;
+    }
+  }
+  crt.WriteLn();
+  if (lines != 0) PressAnyKey();
+  file.Close();
+}
+
+}  // namespace kovra

@@ -1,0 +1,43 @@
+#include <optional>
+
+#include "common/console.h"
+#include "common/file_exists.h"
+#include "project/project_file.h"
+#include "project/project_number_prompt.h"
+#include "project/project_operations.h"
+#include "shell/keys.h"
+
+namespace kovra {
+
+void LoadProject(ProjectRecord& project, bool& loaded) {
+  Console& crt = Crt();
+  crt.ClrScr();
+  if (!FileExists(ProjectFileName)) {
+    crt.WriteLn("SORRY...");
+    crt.WriteLn("THERE IS NOT AN EXISTING PROJECT DATA FILE.");
+    crt.WriteLn("IF YOU WISH TO CREATE ONE, USE \"EDIT\" OPTION.");
+    crt.WriteLn();
+    PressAnyKey();
+    return;
+  }
+  ProjectFile file(ProjectFileName, ProjectFile::Mode::OpenExisting);
+  const long count = file.Count();
+  if (count == 0) return;
+  const std::optional<int> number =
+      AskProjectNumber("*** LOADING A PROJECT ***", "LOAD WHAT NUMBER ? ", static_cast<int>(count));
+  if (!number) return;
+  const long position = *number - 1;
+  file.Read(position, project);
+  // The slot the project came from is where it is saved again, whatever a
+  // damaged record says about itself: saving must never overwrite another
+  // project.
+  project.RecordNumber = static_cast<std::int16_t>(position);
+  loaded = true;
+  file.Close();
+  crt.WriteLn();
+  crt.WriteLn("PROJECT: " + project.ProjectName.str() + " HAS BEEN LOADED.");
+  crt.WriteLn();
+  PressAnyKey();
+}
+
+}  // namespace kovra
