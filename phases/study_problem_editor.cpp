@@ -1,0 +1,30 @@
+#include "phases/study_problem_editor.h"
+
+#include "common/console.h"
+#include "phases/phase_screen_kit.h"
+#include "project/project_record.h"
+#include "shell/boxes.h"
+
+namespace kovra {
+
+void EditProblem(ProblemEntry& entry) {
+  Console& crt = Crt();
+  crt.TextBackground(1);
+  crt.TextColor(15);
+  crt.ClrScr();
+  crt.WriteAt(22, 1, "KOVRA V1.2 INDIVIDUAL PROBLEM EDITING");
+  crt.WriteAt(21, 5, "PROBLEM:______________________________");
+  crt.WriteAt(21, 7, "CAUSE  :______________________________");
+  crt.WriteAt(21, 9, "EFFECT :______________________________");
+  DrawDoubleBox(17, 3, 62, 11);
+  crt.TextColor(14);
+  crt.WriteAt(29, 5, entry.Problem.View());
+  crt.WriteAt(29, 7, entry.Cause.View());
+  crt.WriteAt(29, 9, entry.Effect.View());
+  EditLineAt(29, 5, entry.Problem, 30);
+  EditLineAt(29, 7, entry.Cause, 30);
+  EditLineAt(29, 9, entry.Effect, 30);
+  crt.TextColor(15);
+}
+
+}  // namespace kovra

@@ -1,0 +1,58 @@
+#include "phases/study_problem_list.h"
+
+#include <string>
+
+#include "common/console.h"
+#include "phases/phase_screen_kit.h"
+#include "phases/study_problem_editor.h"
+#include "project/project_record.h"
+#include "shell/boxes.h"
+
+namespace kovra {
+namespace {
+
+constexpr int ProblemCount = 10;
+constexpr int FirstProblemRow = 4;
+
+void DrawProblemList(const StudyBlock& study) {
+  Console& crt = Crt();
+  crt.TextBackground(1);
+  crt.TextColor(15);
+  crt.ClrScr();
+  crt.WriteAt(20, 1, "KOVRA V1.2 VIEW / EDIT BUSINESS PROBLEMS");
+  DrawDoubleBox(20, 3, 59, 19);
+  crt.WriteAt(21, 14, std::string(38, '_'));
+  for (int row = FirstProblemRow; row < FirstProblemRow + ProblemCount; ++row) {
+    crt.WriteAt(25, row, std::string(30, '_'));
+  }
+  crt.WriteAt(25, 16, "Up / Down Arrows Change Problem");
+  crt.WriteAt(25, 17, "[E] - Edits the Current Problem");
+  crt.WriteAt(25, 18, "[X] - Exits");
+  crt.TextColor(14);
+  for (int i = 1; i <= ProblemCount; ++i) {
+    crt.WriteAt(25, FirstProblemRow - 1 + i, study.Problems[i - 1].Problem.View());
+  }
+  crt.TextColor(15);
+}
+
+}  // namespace
+
+void EditProblems(StudyBlock& study) {
+  DrawProblemList(study);
+  ListArrow arrow(23, FirstProblemRow, ProblemCount);
+  for (;;) {
+    arrow.Show();
+    bool extended = false;
+    const char key = ReadUpcasedKey(extended);
+    if (extended) {
+      arrow.Move(key);
+    } else if (key == 'E') {
+      EditProblem(study.Problems[arrow.Line() - 1]);
+      DrawProblemList(study);
+    } else if (key == 'X') {
+      return;
+    }
+  }
+}
+
+}  // namespace kovra

@@ -1,0 +1,93 @@
+#include "phases/survey_phase.h"
+
+#include "common/console.h"
+#include "phases/phase_screen_kit.h"
+#include "phases/survey_scope_words.h"
+#include "phases/survey_screen.h"
+#include "project/project_record.h"
+#include "reference/amount_text.h"
+#include "shell/keys.h"
+#include "shell/yes_no_prompt.h"
+
+namespace kovra {
+namespace {
+
+constexpr std::size_t ShortestProjectName = 10;
+
+// [A]: the name is edited again, under a warning, until it has at least
+// ten characters.
+void EditProjectName(PString<30>& name) {
+  Console& crt = Crt();
+  EditLineAt(20, 3, name, 30);
+  while (name.Length() < ShortestProjectName) {
+    crt.GotoXY(20, 3);
+    crt.Write('\a');
+    crt.WriteLn("MUST BE AT LEAST 10 CHARS.");
+    EditLineAt(20, 3, name, 30);
+  }
+}
+
+// [D]: a fresh entry each time, never the old cost as text. An entry that
+// is no number, or one the 6-byte real cannot hold, is no cost.
+void EditEstimatedCost(Real48& cost) {
+  PString<15> entry;
+  EditLineAt(20, 6, entry, 15);
+  cost = AmountFromText(entry.View());
+}
+
+// [E]: every contact field, one after another.
+void EditContact(SurveyBlock& survey) {
+  EditLineAt(20, 8, survey.ContactName, 24);
+  EditLineAt(20, 9, survey.ContactCompany, 24);
+  EditLineAt(20, 10, survey.ContactAddress, 24);
+  EditLineAt(20, 11, survey.ContactCity, 20);
+  EditLineAt(20, 12, survey.ContactState, 2);
+  EditLineAt(35, 12, survey.ContactZip, 9);
+  EditLineAt(20, 13, survey.ContactPhone, 12);
+}
+
+// [X]: the two closing questions, always both.
+void CloseSurvey(ProjectRecord& project) {
+  project.PhaseDone[0] = PhaseQuestionnaire("SURVEY PHASE QUESTIONNAIRE", "Is the Survey Phase done  (Y/N) ?");
+  Crt().GotoXY(20, 14);
+  project.Survey.Feasible = YesNoPrompt("Is this Project Feasible  (Y/N) ?");
+}
+
+}  // namespace
+
+void SurveyPhase(ProjectRecord& project) {
+  SurveyBlock& survey = project.Survey;
+  for (;;) {
+    DrawSurveyScreen(project);
+    bool extended = false;
+    const char key = ReadUpcasedKey(extended);
+    if (extended) {
+      Beep();
+      continue;
+    }
+    switch (key) {
+      case 'A':
+        EditProjectName(project.ProjectName);
+        break;
+      case 'B':
+        survey.ScopeComplexity = static_cast<std::uint8_t>(NextScopeComplexity(survey.ScopeComplexity));
+        break;
+      case 'C':
+        EditLineAt(20, 5, survey.Request, 30);
+        break;
+      case 'D':
+        EditEstimatedCost(survey.EstimatedCost);
+        break;
+      case 'E':
+        EditContact(survey);
+        break;
+      case 'X':
+        CloseSurvey(project);
+        return;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace kovra
