@@ -4,7 +4,7 @@
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 folder="${1:-$PWD}"
-"$top/scripts/build.sh" >&2
+"$top/scripts/build.sh" kovra kovrahlp >&2
 mkdir -p "$folder"
 cd "$folder"
 exec "$top/build/bin/kovra"
