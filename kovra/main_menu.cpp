@@ -1,6 +1,10 @@
 #include "kovra/main_menu.h"
 
 #include "common/console.h"
+#include "phases/project_editing_menu.h"
+#include "project/project_management.h"
+#include "reference/algorithm_toolbox.h"
+#include "reference/vendor_menu.h"
 #include "shell/boxes.h"
 #include "shell/config.h"
 #include "shell/menu_window.h"
@@ -13,9 +17,15 @@ void RunMainMenu() {
   bool quit = false;
   while (!quit) {
     switch (MenuPass(MainMenuTable())) {
-      case '1':  // project management
-      case '2':  // vendor and product files
-      case '3':  // algorithm toolbox
+      case '1':
+        ProjectManagementMenu({.EditProject = [](ProjectRecord& project) { ProjectEditingMenu(project); },
+                               .ProjectUtilities = {}});
+        break;
+      case '2':
+        VendorMenu();
+        break;
+      case '3':
+        AlgorithmToolboxMenu();
         break;
       case '4':
         SystemSetup();

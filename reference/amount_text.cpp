@@ -1,0 +1,66 @@
+#include "reference/amount_text.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+
+namespace kovra {
+namespace {
+
+std::string Formatted(const char* format, int precision, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, precision, value);
+  return text;
+}
+
+// Optional sign, digits with at most one point (at least one digit), then
+// an optional exponent: e or E, optional sign, digits.
+bool IsDecimalNumber(std::string_view text) {
+  std::size_t i = 0;
+  const auto digits = [&] {
+    const std::size_t start = i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+    return i - start;
+  };
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t mantissaDigits = digits();
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    mantissaDigits += digits();
+  }
+  if (mantissaDigits == 0) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (digits() == 0) return false;
+  }
+  return i == text.size();
+}
+
+}  // namespace
+
+std::string MoneyText(double amount) { return Formatted("%.*f", 2, amount); }
+
+std::string MoneyText(const Real48& amount) { return MoneyText(amount.ToDouble()); }
+
+Real48 AmountFromText(std::string_view text) {
+  Real48 amount;
+  if (!IsDecimalNumber(text)) return amount;
+  if (text.front() == '+') text.remove_prefix(1);
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return amount;
+  if (!Real48::FromDouble(value, amount)) return Real48{};
+  return amount;
+}
+
+std::string AmountEntryText(const Real48& amount) {
+  const double value = amount.ToDouble();
+  std::string text = MoneyText(value);
+  for (int precision = 12; text.size() > static_cast<std::size_t>(AmountEntryLength) && precision > 0; --precision) {
+    text = Formatted("%.*g", precision, value);
+  }
+  return text;
+}
+
+}  // namespace kovra

@@ -1,0 +1,54 @@
+#include "reference/editor_prompts.h"
+
+#include <cctype>
+
+#include "common/console.h"
+#include "common/file_exists.h"
+#include "shell/edit_line.h"
+#include "shell/keys.h"
+
+namespace kovra {
+
+char ReadCommandKey(bool& extended) {
+  const char key = ReadKeyExt(extended);
+  if (extended) return key;
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
+}
+
+bool AskYes(int column, int row, std::string_view question) {
+  Crt().WriteAt(column, row, question);
+  bool extended = false;
+  const char key = ReadCommandKey(extended);
+  return !extended && key == 'Y';
+}
+
+bool ParseRecordNumber(std::string_view text, long& number) {
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+  // Nine digits cannot overflow; the prompts take five characters anyway.
+  if (text.empty() || text.size() > 9) return false;
+  long value = 0;
+  for (char ch : text) {
+    if (ch < '0' || ch > '9') return false;
+    value = value * 10 + (ch - '0');
+  }
+  number = value;
+  return true;
+}
+
+bool ReadRecordNumber(RecordNumberText& text, long& number) {
+  EditLine(text, RecordNumberDigits);
+  return ParseRecordNumber(text.View(), number);
+}
+
+void ShowMissingFileMessage(std::string_view message) {
+  Console& crt = Crt();
+  crt.ClrScr();
+  crt.WriteLn(message);
+  PressAnyKey();
+}
+
+CheckedFile::Mode AddingMode(std::string_view fileName) {
+  return FileExists(fileName) ? CheckedFile::Mode::OpenExisting : CheckedFile::Mode::CreateNew;
+}
+
+}  // namespace kovra

@@ -1,0 +1,49 @@
+#pragma once
+#include <string_view>
+
+#include "common/checked_file.h"
+#include "common/console.h"
+#include "common/pstring.h"
+#include "shell/edit_line.h"
+
+// The small steps that every record editor of the reference files shares:
+// one-key answers, record numbers typed at prompts, the missing-file
+// message and how a file is opened for adding.
+namespace kovra {
+
+// Reads one key without echo; a plain key comes back upper-cased, an
+// extended key as its scan code (never upper-cased, so Alt-F1 does not
+// become Up) with `extended` set.
+char ReadCommandKey(bool& extended);
+
+// Writes the question at (column, row) and reads one key: true for Y or y.
+bool AskYes(int column, int row, std::string_view question);
+
+// A record number as typed: optional sign, then decimal digits only; the
+// sign is dropped, so -3 means 3. An empty or other text is invalid.
+bool ParseRecordNumber(std::string_view text, long& number);
+
+// The longest record number typed at a prompt.
+inline constexpr int RecordNumberDigits = 5;
+using RecordNumberText = PString<RecordNumberDigits>;
+
+// Edits `text` at the cursor (at most five characters, Enter alone keeps
+// what it held) and parses it; false when the text is no number.
+bool ReadRecordNumber(RecordNumberText& text, long& number);
+
+// Edits a text field with its first character at (column, row).
+template <std::size_t N>
+void EditFieldAt(int column, int row, PString<N>& text, int maxLen) {
+  Crt().GotoXY(column, row);
+  EditLine(text, maxLen);
+}
+
+// Clears the screen, writes the message on the first line and waits for a
+// key.
+void ShowMissingFileMessage(std::string_view message);
+
+// How the add loop opens a reference file: the existing file, or a new one
+// when there is none yet.
+CheckedFile::Mode AddingMode(std::string_view fileName);
+
+}  // namespace kovra

@@ -1,0 +1,117 @@
+#include "reference/product_screen.h"
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "common/console.h"
+#include "reference/amount_text.h"
+#include "reference/editor_prompts.h"
+#include "reference/vendor_names.h"
+#include "shell/boxes.h"
+
+namespace kovra {
+namespace {
+
+constexpr int FieldColumn = 31;
+constexpr int NumberColumn = 19;
+constexpr int NameColumn = 24;
+constexpr int CostColumn = 51;
+
+int LinkRow(int index) { return 12 + index; }  // index 0..2
+
+std::string Guide(int width) { return std::string(static_cast<std::size_t>(width), '_'); }
+
+// Edits an amount in the shared entry text, written first at (column, row)
+// so that the user sees what Enter alone keeps.
+Real48 EnterAmount(int column, int row, PString<AmountEntryLength>& amountText) {
+  Console& crt = Crt();
+  crt.WriteAt(column, row, amountText.View());
+  EditFieldAt(column, row, amountText, AmountEntryLength);
+  return AmountFromText(amountText.View());
+}
+
+// Reads up to three vendor links into rec; returns how many were entered.
+int EnterVendorLinks(ProductRecord& rec, const VendorNames& vendors, PString<AmountEntryLength>& amountText) {
+  Console& crt = Crt();
+  // A link holds a 16-bit vendor number, whatever the file's length.
+  const long usable = std::min<long>(vendors.Count(), std::numeric_limits<std::uint16_t>::max());
+  int entered = 0;
+  while (entered < MaxVendorLinks) {
+    crt.WriteAt(2, 24, "ENTER A VENDOR NUMBER THAT CARRIES THIS PRODUCT (1-" + std::to_string(vendors.Count()) +
+                           ",0 Exits). ");
+    const int row = LinkRow(entered);
+    crt.GotoXY(NumberColumn, row);
+    RecordNumberText numberText;
+    long number = 0;
+    const bool valid = ReadRecordNumber(numberText, number);
+    crt.GotoXY(1, 24);
+    crt.ClrEol();
+    if (!valid || number < 1 || number > usable) break;
+    VendorLink& link = rec.Links[entered++];
+    link.VendorNumber = static_cast<std::uint16_t>(number);
+    crt.WriteAt(NameColumn, row, vendors.NameOf(number));
+    link.Cost = EnterAmount(CostColumn, row, amountText);
+  }
+  return entered;
+}
+
+}  // namespace
+
+void ShowProductScreen() {
+  Console& crt = Crt();
+  crt.TextBackground(1);
+  crt.TextColor(15);
+  crt.ClrScr();
+  crt.WriteAt(26, 3, "KOVRA V1.2 PRODUCT WORK AREA");
+  crt.WriteAt(19, 6, "PRODUCT    :" + Guide(30));
+  crt.WriteAt(19, 7, "DESCRIPTION:" + Guide(30));
+  crt.WriteAt(19, 8, "RETAIL     $" + Guide(9));
+  crt.WriteAt(19, 9, "COMMENT    :" + Guide(30));
+  crt.WriteAt(19, 11, "###  VENDOR NAME                COST");
+  DrawDoubleBox(17, 1, 63, 15);
+}
+
+void ShowProductRecord(const ProductRecord& rec) {
+  Console& crt = Crt();
+  crt.TextColor(14);
+  crt.WriteAt(FieldColumn, 6, rec.Product.View());
+  crt.WriteAt(FieldColumn, 7, rec.Description.View());
+  crt.WriteAt(FieldColumn, 8, MoneyText(rec.Retail));
+  crt.WriteAt(FieldColumn, 9, rec.Comment.View());
+  const VendorNames vendors;
+  if (vendors.Count() > 0) {
+    for (int i = 0; i < LinksInUse(rec); ++i) {
+      const VendorLink& link = rec.Links[i];
+      crt.WriteAt(NumberColumn, LinkRow(i), std::to_string(link.VendorNumber));
+      crt.WriteAt(NameColumn, LinkRow(i), vendors.NameOf(link.VendorNumber));
+      crt.WriteAt(CostColumn, LinkRow(i), MoneyText(link.Cost));
+    }
+  }
+  crt.TextColor(15);
+}
+
+void EnterProductRecord(ProductRecord& rec) {
+  Console& crt = Crt();
+  crt.TextColor(14);
+  // The price and the costs share one entry text: each cost starts from the
+  // amount typed just before it.
+  PString<AmountEntryLength> amountText;
+  for (;;) {
+    EditFieldAt(FieldColumn, 6, rec.Product, 30);
+    EditFieldAt(FieldColumn, 7, rec.Description, 30);
+    amountText = AmountEntryText(rec.Retail);
+    crt.GotoXY(FieldColumn, 8);
+    EditLine(amountText, AmountEntryLength);
+    rec.Retail = AmountFromText(amountText.View());
+    EditFieldAt(FieldColumn, 9, rec.Comment, 30);
+
+    const VendorNames vendors;
+    if (rec.Product.Empty() || vendors.Count() == 0) break;
+    rec.LinkCount = static_cast<std::uint8_t>(EnterVendorLinks(rec, vendors, amountText));
+    if (AskYes(21, 24, "IS THE ABOVE DATA CORRECT (Y/N) ?")) break;
+  }
+  crt.TextColor(15);
+}
+
+}  // namespace kovra
