@@ -162,6 +162,7 @@ class TerminalBackend : public ConsoleBackend {
     meta(stdscr, TRUE);
     intrflush(stdscr, FALSE);
     PrepareColours();
+    AcceptBothCursorKeyForms();
     PrepareRescue();
     active_ = true;
     g_rescue.active = 1;
@@ -170,8 +171,36 @@ class TerminalBackend : public ConsoleBackend {
     std::atexit(RescueTerminal);
   }
 
+  // Terminals send the cursor and editing keys in either of two forms
+  // (CSI or SS3, and several spellings of Home and End), whatever their
+  // description says; both are taken, so that a key is never read as
+  // Escape followed by letters.
+  static void AcceptBothCursorKeyForms() {
+    static const struct {
+      const char* sequence;
+      int key;
+    } forms[] = {
+        {"\x1b[A", KEY_UP},     {"\x1bOA", KEY_UP},     {"\x1b[B", KEY_DOWN},   {"\x1bOB", KEY_DOWN},
+        {"\x1b[C", KEY_RIGHT},  {"\x1bOC", KEY_RIGHT},  {"\x1b[D", KEY_LEFT},   {"\x1bOD", KEY_LEFT},
+        {"\x1b[H", KEY_HOME},   {"\x1bOH", KEY_HOME},   {"\x1b[1~", KEY_HOME},  {"\x1b[7~", KEY_HOME},
+        {"\x1b[F", KEY_END},    {"\x1bOF", KEY_END},    {"\x1b[4~", KEY_END},   {"\x1b[8~", KEY_END},
+        {"\x1b[5~", KEY_PPAGE}, {"\x1b[6~", KEY_NPAGE}, {"\x1b[2~", KEY_IC},    {"\x1b[3~", KEY_DC},
+        {"\x1bOP", KEY_F(1)},   {"\x1bOQ", KEY_F(2)},   {"\x1bOR", KEY_F(3)},   {"\x1bOS", KEY_F(4)},
+        {"\x1b[11~", KEY_F(1)}, {"\x1b[12~", KEY_F(2)}, {"\x1b[13~", KEY_F(3)}, {"\x1b[14~", KEY_F(4)},
+        {"\x1b[15~", KEY_F(5)}, {"\x1b[17~", KEY_F(6)}, {"\x1b[18~", KEY_F(7)}, {"\x1b[19~", KEY_F(8)},
+        {"\x1b[20~", KEY_F(9)}, {"\x1b[21~", KEY_F(10)}, {"\x1b[Z", KEY_BTAB},
+    };
+    for (const auto& form : forms) {
+      const int known = key_defined(form.sequence);
+      if (known <= 0) define_key(form.sequence, form.key);
+    }
+  }
+
   void PrepareColours() {
     start_color();
+    // The terminal's own colours stand for "no colour", so that leaving an
+    // update costs the shortest reset.
+    use_default_colors();
     sixteen_ = COLORS >= 16 && COLOR_PAIRS >= 129;
     for (int bg = 0; bg < 8; ++bg) {
       for (int fg = 0; fg < (sixteen_ ? 16 : 8); ++fg) {

@@ -108,6 +108,8 @@ TEST_F(Workbench, PointerWrapsAndMovesWithTheArrows) {
   terminal.SendKeys("<Down><Down>");
   ASSERT_TRUE(Until([&] { return PointerOn(11); }));
   EXPECT_EQ(terminal.TextAt(23, 17, 36), "Design General Solution Algorithms  ");
+  terminal.Send("\x1b[B\x1bOA");  // both forms of the cursor keys, whatever mode the terminal is in
+  ASSERT_TRUE(Until([&] { return PointerOn(11) && !terminal.ScreenContains(" QUIT ?? "); }));
   terminal.SendKeys("<PgUp><F1>");  // other extended keys change nothing
   terminal.PumpUntilQuiet(Milliseconds(200));
   EXPECT_TRUE(PointerOn(11));
