@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libvterm-dev faketime fp-compiler fp-units-rtl tmux)
+          libbenchmark-dev libvterm-dev faketime fp-compiler fp-units-rtl tmux time)
 
 missing=()
 for p in "${packages[@]}"; do

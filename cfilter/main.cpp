@@ -1,0 +1,30 @@
+// cfilter: copies C-like text from standard input to standard output as
+// Pascal-like text.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "cfilter/c_to_pascal.h"
+#include "cfilter/output_bytes.h"
+#include "menucast/text_mode_reader.h"
+
+int main(int argc, char**) {
+  using namespace kovra;
+  if (argc > 1) {
+    std::fputs("      Use:  cfilter <infile >outfile\n", stderr);
+    return 2;
+  }
+  TextModeReader input(STDIN_FILENO);
+  OutputBytes output(STDOUT_FILENO);
+  FilterCToPascal(input, output);
+  if (output.Failed()) {
+    std::fprintf(stderr, "cfilter: not able to write standard output: %s.\n", std::strerror(output.Error()));
+    return 1;
+  }
+  if (input.Failed()) {
+    std::fprintf(stderr, "cfilter: not able to read standard input: %s.\n", std::strerror(input.Error()));
+    return 1;
+  }
+  return 0;
+}
