@@ -100,13 +100,12 @@ void ProjectManagementMenu(const ProjectMenuActions& actions) {
         }
         break;
       case '6':
-        // Until the utilities are wired in, the key does nothing at all.
-        if (!actions.ProjectUtilities) break;
-        if (s.Loaded) {
+        if (!s.Loaded) {
+          Refuse(UtilitiesNeedAProject);
+        } else if (actions.ProjectUtilities) {
+          // Until the utilities are wired in, a loaded project stays as it is.
           actions.ProjectUtilities(s.Project);
           s.MarkChanged();
-        } else {
-          Refuse(UtilitiesNeedAProject);
         }
         break;
       case '7':

@@ -74,6 +74,7 @@ TEST(ProjectManagementMenu, Refusals) {
     char key;
     int column;
     const char* text;
+    bool utilitiesWired = true;
   };
   const Case cases[] = {
       {LoadFirst, '1', 3, "Project currently loaded. Quit back to Main to re-load another project."},
@@ -81,6 +82,8 @@ TEST(ProjectManagementMenu, Refusals) {
       {LoadFirst, '4', 10, "Projects cannot be killed when another project is in memory."},
       {LoadFirst, '5', 12, "Projects may only be listed prior to loading into memory."},
       {"", '6', 15, "Utilities are only available for loaded projects."},
+      // The refusal does not wait for the utilities to be there.
+      {"", '6', 15, "Utilities are only available for loaded projects.", false},
   };
   for (const Case& c : cases) {
     TempFolder folder;
@@ -90,7 +93,7 @@ TEST(ProjectManagementMenu, Refusals) {
     script.Text(c.before).Key(static_cast<std::uint8_t>(c.key)).Text("Q");
     int utilitiesRun = 0;
     ProjectMenuActions actions;
-    actions.ProjectUtilities = [&](ProjectRecord&) { ++utilitiesRun; };
+    if (c.utilitiesWired) actions.ProjectUtilities = [&](ProjectRecord&) { ++utilitiesRun; };
     ProjectManagementMenu(actions);
     ASSERT_EQ(script.Snapshots().size(), 1u) << c.text;
     const auto& shown = script.Snapshots()[0];
