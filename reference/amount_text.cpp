@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 
 namespace kovra {
 namespace {
@@ -56,10 +57,19 @@ Real48 AmountFromText(std::string_view text) {
 
 std::string AmountEntryText(const Real48& amount) {
   const double value = amount.ToDouble();
+  const auto fits = [](const std::string& text) { return text.size() <= static_cast<std::size_t>(AmountEntryLength); };
+  const auto givesBack = [&](const std::string& text) {
+    return fits(text) && std::memcmp(AmountFromText(text).Bytes(), amount.Bytes(), sizeof(Real48)) == 0;
+  };
   std::string text = MoneyText(value);
-  for (int precision = 12; text.size() > static_cast<std::size_t>(AmountEntryLength) && precision > 0; --precision) {
-    text = Formatted("%.*g", precision, value);
+  if (givesBack(text)) return text;
+  // More decimals than two were typed: the fewest digits that read back as
+  // the same amount.
+  for (int precision = 1; precision <= 12; ++precision) {
+    std::string exact = Formatted("%.*g", precision, value);
+    if (givesBack(exact)) return exact;
   }
+  for (int precision = 12; !fits(text) && precision > 0; --precision) text = Formatted("%.*g", precision, value);
   return text;
 }
 

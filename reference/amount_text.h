@@ -20,8 +20,10 @@ std::string MoneyText(const Real48& amount);
 Real48 AmountFromText(std::string_view text);
 
 // The text the amount entry starts from for a stored amount: its two-decimal
-// form, or, where that is longer than the entry, a shorter form of the same
-// value, so that Enter alone keeps the amount.
+// form when that reads back as the same amount, otherwise the shortest form
+// that does (an amount typed with more decimals), so that Enter alone keeps
+// the amount; only an amount that no 12 characters give back exactly (one
+// not typed here) gets the nearest form that fits.
 std::string AmountEntryText(const Real48& amount);
 
 }  // namespace kovra

@@ -19,6 +19,9 @@ constexpr int NameColumn = 24;
 constexpr int CostColumn = 51;
 
 int LinkRow(int index) { return 12 + index; }  // index 0..2
+constexpr int BoxRight = 63;
+// A vendor line runs from the number to the inside of the box's right side.
+constexpr int LinkLineWidth = BoxRight - NumberColumn;
 
 std::string Guide(int width) { return std::string(static_cast<std::size_t>(width), '_'); }
 
@@ -36,6 +39,9 @@ int EnterVendorLinks(ProductRecord& rec, const VendorNames& vendors, PString<Amo
   Console& crt = Crt();
   // A link holds a 16-bit vendor number, whatever the file's length.
   const long usable = std::min<long>(vendors.Count(), std::numeric_limits<std::uint16_t>::max());
+  // The links are entered anew from the first: the lines of the links shown
+  // before go, so that the screen holds only the links of this pass.
+  for (int i = 0; i < MaxVendorLinks; ++i) crt.WriteAt(NumberColumn, LinkRow(i), std::string(LinkLineWidth, ' '));
   int entered = 0;
   while (entered < MaxVendorLinks) {
     crt.WriteAt(2, 24, "ENTER A VENDOR NUMBER THAT CARRIES THIS PRODUCT (1-" + std::to_string(vendors.Count()) +
@@ -69,7 +75,7 @@ void ShowProductScreen() {
   crt.WriteAt(19, 8, "RETAIL     $" + Guide(9));
   crt.WriteAt(19, 9, "COMMENT    :" + Guide(30));
   crt.WriteAt(19, 11, "###  VENDOR NAME                COST");
-  DrawDoubleBox(17, 1, 63, 15);
+  DrawDoubleBox(17, 1, BoxRight, 15);
 }
 
 void ShowProductRecord(const ProductRecord& rec) {

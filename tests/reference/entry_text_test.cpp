@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "reference/amount_text.h"
 #include "reference/editor_prompts.h"
@@ -47,6 +48,18 @@ TEST(AmountText, EntryTextKeepsTheAmountWithinTwelveCharacters) {
     EXPECT_NEAR(AmountFromText(text).ToDouble(), amount, std::abs(amount) * 1e-11) << text;
   }
   EXPECT_EQ(AmountEntryText(testing::Dollars(12.5)), "12.50");
+}
+
+// Enter alone at the price keeps the stored amount to the last bit, also
+// when it was typed with more than two decimals.
+TEST(AmountText, EntryTextOfATypedAmountGivesTheSameAmountBack) {
+  for (const char* typed : {"12.345", "0.125", "-0.005", "1.23456789", "99999999.999", "1e30", "150"}) {
+    const Real48 stored = AmountFromText(typed);
+    const std::string text = AmountEntryText(stored);
+    EXPECT_LE(text.size(), 12u) << typed;
+    EXPECT_EQ(std::memcmp(AmountFromText(text).Bytes(), stored.Bytes(), 6), 0) << typed << " became " << text;
+  }
+  EXPECT_EQ(AmountEntryText(AmountFromText("150")), "150.00");
 }
 
 }  // namespace

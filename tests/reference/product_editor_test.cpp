@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "common/console.h"
 #include "common/scripted_console.h"
+#include "reference/amount_text.h"
 #include "reference/product_editor.h"
 #include "reference/product_screen.h"
 #include "tests/reference/reference_fixtures.h"
@@ -118,6 +120,36 @@ TEST(ProductEditor, EditingWithoutTheVendorFileKeepsTheLinks) {
   EXPECT_DOUBLE_EQ(stored.Retail.ToDouble(), 5);  // Enter alone keeps the price
   ASSERT_EQ(stored.LinkCount, 2);
   EXPECT_EQ(stored.Links[1].VendorNumber, 3);
+}
+
+TEST(ProductEditor, LinksAreEnteredOnEmptyVendorLines) {
+  TempFolder folder;
+  WriteRecords(VendorFileName, std::vector<VendorRecord>{Vendor("A"), Vendor("A LONGER VENDOR NAME"), Vendor("C")});
+  WriteRecords(ProductFileName, std::vector<ProductRecord>{Product("WIDGET", 5, {{2, 1234.5}, {3, 2}})});
+  ScriptedBackend& script = InstallScriptedConsole();
+  // One link this time; its cost is typed over the price text 5.00.
+  script.Text("E").Text("\r\r\r\r").Text("1\r7\r0\r").Text("Y");
+  ViewProducts();
+  EXPECT_EQ(script.KeysLeft(), 0u);
+  // Nothing of the two links shown before stays beside or below the new one.
+  EXPECT_EQ(Crt().RowText(12).substr(18, 44), "1    A                          7.00" + std::string(8, ' '));
+  EXPECT_EQ(Crt().RowText(13).substr(18, 44), "0" + std::string(43, ' '));
+  EXPECT_EQ(Crt().RowText(14).substr(18, 44), std::string(44, ' '));
+  EXPECT_EQ(Crt().CellAt(63, 13).Char, 186);
+  EXPECT_EQ(ReadRecords<ProductRecord>(ProductFileName).at(0).LinkCount, 1);
+}
+
+TEST(ProductEditor, EnterAloneKeepsAPriceTypedWithMoreThanTwoDecimals) {
+  TempFolder folder;
+  ProductRecord product = Product("WIDGET", 0);
+  product.Retail = AmountFromText("12.345");
+  WriteRecords(ProductFileName, std::vector<ProductRecord>{product});
+  ScriptedBackend& script = InstallScriptedConsole();
+  script.Text("E").Text("\r\r\r\r");
+  ViewProducts();
+  EXPECT_EQ(script.KeysLeft(), 0u);
+  const ProductRecord stored = ReadRecords<ProductRecord>(ProductFileName).at(0);
+  EXPECT_EQ(std::memcmp(stored.Retail.Bytes(), product.Retail.Bytes(), 6), 0) << stored.Retail.ToDouble();
 }
 
 TEST(ProductEditor, DeleteStoresAnEmptiedRecord) {
