@@ -16,17 +16,6 @@ namespace fs = std::filesystem;
 
 class Workbench : public PtyTest {
  protected:
-  // Waits for a text and then for the program to finish drawing the screen
-  // that holds it.
-  bool SeeAt(int column, int row, std::string_view text) {
-    return terminal.WaitForTextAt(column, row, text) && terminal.PumpUntilQuiet(Milliseconds(100));
-  }
-  bool Until(const std::function<bool()>& condition) {
-    return terminal.WaitFor(condition) && terminal.PumpUntilQuiet(Milliseconds(100));
-  }
-  bool See(std::string_view text) {
-    return terminal.WaitForText(text) && terminal.PumpUntilQuiet(Milliseconds(100));
-  }
   // Starts the workbench and waits for its title screen.
   void StartAtTitle(const std::string& program = BuiltProgram("kovra"),
                     std::vector<std::pair<std::string, std::string>> environment = {}) {

@@ -68,14 +68,7 @@ bool EveryLineEndsWithCrLf(const std::string& text) {
 
 class Projects : public PtyTest {
  protected:
-  // A wait for a text, then for the rest of the screen that holds it.
-  bool See(std::string_view text) { return terminal.WaitForText(text) && Quiet(); }
-  bool SeeAt(int column, int row, std::string_view text) {
-    return terminal.WaitForTextAt(column, row, text) && Quiet();
-  }
-  bool Until(const std::function<bool()>& condition) { return terminal.WaitFor(condition) && Quiet(); }
   bool Gone(std::string_view text) { return Until([&] { return !terminal.ScreenContains(text); }); }
-  bool Quiet() { return terminal.PumpUntilQuiet(Milliseconds(100)); }
   // Sends keys and waits until the program has drawn what they cause.
   void Type(std::string_view text) {
     terminal.SendText(text);

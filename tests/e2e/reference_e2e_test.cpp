@@ -67,17 +67,6 @@ std::string Records(std::initializer_list<std::string> images) {
 
 class ReferenceEditors : public PtyTest {
  protected:
-  // Waits for a text and then for the program to finish drawing the screen
-  // that holds it.
-  bool SeeAt(int column, int row, std::string_view text) {
-    return terminal.WaitForTextAt(column, row, text) && terminal.PumpUntilQuiet(Milliseconds(100));
-  }
-  bool See(std::string_view text) {
-    return terminal.WaitForText(text) && terminal.PumpUntilQuiet(Milliseconds(100));
-  }
-  bool Until(const std::function<bool()>& condition) {
-    return terminal.WaitFor(condition) && terminal.PumpUntilQuiet(Milliseconds(100));
-  }
   bool CursorAt(int column, int row) {
     return Until([&] { return terminal.Cursor() == Position{column, row}; });
   }

@@ -1,8 +1,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,6 +29,16 @@ class PtyTest : public ::testing::Test {
   void TearDown() override {
     if (HasFailure()) std::cerr << "The screen at the end of the test:\n" << terminal.Dump();
   }
+
+  // Waits for a text (anywhere, or at a place), or for a condition, and then
+  // for the program to finish drawing the screen that holds it: a screen is
+  // read only once the program has gone quiet.
+  bool See(std::string_view text) { return terminal.WaitForText(text) && Quiet(); }
+  bool SeeAt(int column, int row, std::string_view text) {
+    return terminal.WaitForTextAt(column, row, text) && Quiet();
+  }
+  bool Until(const std::function<bool()>& condition) { return terminal.WaitFor(condition) && Quiet(); }
+  bool Quiet() { return terminal.PumpUntilQuiet(Milliseconds(100)); }
 
   // Starts `argv` in the test's folder.
   void Launch(std::vector<std::string> argv,
