@@ -31,7 +31,7 @@ void SelectProducts(ProductSelection& selection) {
     crt.WriteAt(24, 21, "PRESS [X] TO COMPLETE SELECTION");
     crt.WriteAt(24, 22, "ANY OTHER KEY CONTINUES FORWARD");
     bool extended = false;
-    const char key = ReadCommandKey(extended);
+    const char key = ReadUpcasedKey(extended);
     if (extended) continue;
     if (key == 'X') break;
     if (key == 'M') selection.Products[selection.Count++] = product;

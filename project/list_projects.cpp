@@ -3,6 +3,7 @@
 #include "common/console.h"
 #include "common/file_exists.h"
 #include "project/project_file.h"
+#include "shell/text_format.h"
 #include "project/project_operations.h"
 #include "shell/keys.h"
 
@@ -11,12 +12,6 @@ namespace {
 
 // Two per project; a page is full when it passes this.
 constexpr int PageLines = 18;
-
-std::string RightAligned(std::string_view text, std::size_t width) {
-  std::string line(text);
-  if (line.size() < width) line.insert(0, width - line.size(), ' ');
-  return line;
-}
 
 }  // namespace
 

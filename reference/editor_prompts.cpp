@@ -9,16 +9,11 @@
 
 namespace kovra {
 
-char ReadCommandKey(bool& extended) {
-  const char key = ReadKeyExt(extended);
-  if (extended) return key;
-  return static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
-}
 
 bool AskYes(int column, int row, std::string_view question) {
   Crt().WriteAt(column, row, question);
   bool extended = false;
-  const char key = ReadCommandKey(extended);
+  const char key = ReadUpcasedKey(extended);
   return !extended && key == 'Y';
 }
 

@@ -5,16 +5,12 @@
 #include "common/console.h"
 #include "common/pstring.h"
 #include "shell/edit_line.h"
+#include "shell/keys.h"
 
 // The small steps that every record editor of the reference files shares:
 // one-key answers, record numbers typed at prompts, the missing-file
 // message and how a file is opened for adding.
 namespace kovra {
-
-// Reads one key without echo; a plain key comes back upper-cased, an
-// extended key as its scan code (never upper-cased, so Alt-F1 does not
-// become Up) with `extended` set.
-char ReadCommandKey(bool& extended);
 
 // Writes the question at (column, row) and reads one key: true for Y or y.
 bool AskYes(int column, int row, std::string_view question);
@@ -31,12 +27,6 @@ using RecordNumberText = PString<RecordNumberDigits>;
 // what it held) and parses it; false when the text is no number.
 bool ReadRecordNumber(RecordNumberText& text, long& number);
 
-// Edits a text field with its first character at (column, row).
-template <std::size_t N>
-void EditFieldAt(int column, int row, PString<N>& text, int maxLen) {
-  Crt().GotoXY(column, row);
-  EditLine(text, maxLen);
-}
 
 // Clears the screen, writes the message on the first line and waits for a
 // key.

@@ -30,7 +30,7 @@ std::string Guide(int width) { return std::string(static_cast<std::size_t>(width
 Real48 EnterAmount(int column, int row, PString<AmountEntryLength>& amountText) {
   Console& crt = Crt();
   crt.WriteAt(column, row, amountText.View());
-  EditFieldAt(column, row, amountText, AmountEntryLength);
+  EditLineAt(column, row, amountText, AmountEntryLength);
   return AmountFromText(amountText.View());
 }
 
@@ -104,13 +104,13 @@ void EnterProductRecord(ProductRecord& rec) {
   // amount typed just before it.
   PString<AmountEntryLength> amountText;
   for (;;) {
-    EditFieldAt(FieldColumn, 6, rec.Product, 30);
-    EditFieldAt(FieldColumn, 7, rec.Description, 30);
+    EditLineAt(FieldColumn, 6, rec.Product, 30);
+    EditLineAt(FieldColumn, 7, rec.Description, 30);
     amountText = AmountEntryText(rec.Retail);
     crt.GotoXY(FieldColumn, 8);
     EditLine(amountText, AmountEntryLength);
     rec.Retail = AmountFromText(amountText.View());
-    EditFieldAt(FieldColumn, 9, rec.Comment, 30);
+    EditLineAt(FieldColumn, 9, rec.Comment, 30);
 
     const VendorNames vendors;
     if (rec.Product.Empty() || vendors.Count() == 0) break;

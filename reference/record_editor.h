@@ -132,7 +132,7 @@ void RecordEditor<Record>::ViewRecords() {
     WriteStatus("RECORD # " + std::to_string(current) + " OF " + std::to_string(count));
     ShowViewLegend();
     bool extended = false;
-    const char key = ReadCommandKey(extended);
+    const char key = ReadUpcasedKey(extended);
     if (extended) {
       if (texts_.BellOnExtendedViewKey) Beep();
       continue;

@@ -55,7 +55,7 @@ void EnterVendorRecord(VendorRecord& rec) {
   crt.TextColor(14);
   do {
     ForEachVendorField(rec, [](auto& field, int column, int row) {
-      EditFieldAt(column, row, field, static_cast<int>(field.Capacity));
+      EditLineAt(column, row, field, static_cast<int>(field.Capacity));
     });
   } while (!AskYes(21, 24, "IS THE ABOVE VENDOR DATA CORRECT (Y/N) ?"));
   crt.TextColor(15);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "common/console.h"
 #include "common/pstring.h"
 
 namespace kovra {
@@ -15,6 +16,13 @@ void EditLine(std::uint8_t* bytes, int capacity, int maxLen);
 template <std::size_t N>
 void EditLine(PString<N>& text, int maxLen) {
   EditLine(text.Bytes(), static_cast<int>(N), maxLen);
+}
+
+// EditLine with the cursor first put at (column, row).
+template <std::size_t N>
+void EditLineAt(int column, int row, PString<N>& text, int maxLen) {
+  Crt().GotoXY(column, row);
+  EditLine(text, maxLen);
 }
 
 }  // namespace kovra

@@ -1,5 +1,7 @@
 #include "shell/keys.h"
 
+#include <cctype>
+
 #include "common/console.h"
 
 namespace kovra {
@@ -9,6 +11,12 @@ char ReadKeyExt(bool& extended) {
   extended = key == 0;
   if (extended) key = Crt().ReadKey();
   return key;
+}
+
+char ReadUpcasedKey(bool& extended) {
+  const char key = ReadKeyExt(extended);
+  if (extended) return key;
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
 }
 
 void PressAnyKey() {

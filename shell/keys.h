@@ -6,6 +6,10 @@ namespace kovra {
 // with extended set.
 char ReadKeyExt(bool& extended);
 
+// ReadKeyExt with a plain key upper-cased; a scan code is left as it is,
+// so that Alt-F1 (104, "h") does not turn into Up (72, "H").
+char ReadUpcasedKey(bool& extended);
+
 // "Please Press any key to Continue." at the cursor, then one key.
 void PressAnyKey();
 

@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace kovra {
+
+// text preceded by blanks to a width of `width`, as a Pascal field width
+// writes it (a longer text is written whole).
+std::string RightAligned(std::string_view text, int width);
+
+}  // namespace kovra
