@@ -2,8 +2,10 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 namespace kovra {
 namespace {
@@ -40,7 +42,17 @@ bool IsDecimalNumber(std::string_view text) {
 
 }  // namespace
 
-std::string MoneyText(double amount) { return Formatted("%.*f", 2, amount); }
+// Cents are rounded half away from zero, as money is (1234.125 is 1234.13);
+// printf alone would round such exact halves to even. The amount times 100
+// is exact in a long double of 60 bits or more, so the halves are found
+// exactly, and the cents divided by 100 print as those cents.
+std::string MoneyText(double amount) {
+  static_assert(std::numeric_limits<long double>::digits >= 60);
+  const long double cents = std::round(static_cast<long double>(amount) * 100.0L);
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2Lf", cents / 100.0L);
+  return text;
+}
 
 std::string MoneyText(const Real48& amount) { return MoneyText(amount.ToDouble()); }
 

@@ -10,7 +10,8 @@ namespace kovra {
 
 inline constexpr int AmountEntryLength = 12;
 
-// Two decimals, no field width: 12.5 is "12.50".
+// Two decimals, no field width: 12.5 is "12.50"; half a cent rounds away
+// from zero (0.125 is "0.13").
 std::string MoneyText(double amount);
 std::string MoneyText(const Real48& amount);
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -40,6 +42,50 @@ std::string StoredProjects(const std::vector<std::string>& names) {
   std::string file;
   for (std::size_t i = 0; i < names.size(); ++i) file += StoredProject(names[i], static_cast<int>(i));
   return file;
+}
+
+// `text` as the string[n] field at `offset` of `image`.
+void PutString(std::string& image, std::size_t offset, std::string_view text) {
+  image[offset] = static_cast<char>(text.size());
+  image.replace(offset + 1, text.size(), text);
+}
+
+// The 6-byte real of an amount that 40 mantissa bits hold exactly: the
+// exponent biased by 129, then the fraction bits without the leading one,
+// least significant byte first.
+std::string Real48Image(double value) {
+  std::string image(6, '\0');
+  int exponent = 0;
+  const double fraction = std::frexp(value, &exponent);
+  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 40));
+  image[0] = static_cast<char>(exponent + 128);
+  for (std::size_t i = 1; i <= 5; ++i) image[i] = static_cast<char>((mantissa >> (8 * (i - 1))) & 0xFF);
+  image[5] = static_cast<char>(image[5] & 0x7F);
+  return image;
+}
+
+// A vendor record (135 bytes): name, contact, address, city, state, ZIP.
+std::string VendorImage(std::string_view name, std::string_view contact, std::string_view address,
+                        std::string_view city, std::string_view zip) {
+  std::string image(135, '\0');
+  PutString(image, 0, name);
+  PutString(image, 25, contact);
+  PutString(image, 50, address);
+  PutString(image, 75, city);
+  PutString(image, 96, "NJ");
+  PutString(image, 99, zip);
+  return image;
+}
+
+// A product record (124 bytes) with its retail price and one vendor link.
+std::string ProductImage(std::string_view name, double retail, int vendor, double cost) {
+  std::string image(124, '\0');
+  PutString(image, 0, name);
+  image.replace(62, 6, Real48Image(retail));
+  image[99] = 1;
+  image[100] = static_cast<char>(vendor);
+  image.replace(102, 6, Real48Image(cost));
+  return image;
 }
 
 std::string RecordOf(const std::string& file, int number) {
@@ -363,6 +409,125 @@ TEST_F(Projects, ANewProjectThroughTheFourAnalysisPhasesAndBack) {
   ASSERT_TRUE(InEditingMenu());
   terminal.SendText("4");
   ASSERT_TRUE(SeeAt(21, 6, "KOVRA V1.2 EVALUATE ALTERNATIVE SOLUTIONS"));
+}
+
+std::string CrLfLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+// Purchases required: the products marked on the product screens become one
+// letter to the one vendor who carries them, and the purchaser's summary
+// follows the declined evaluation report.
+TEST_F(Projects, RequestsForProposalsAndThePurchaserSummary) {
+  std::string project = StoredProject("Office Supplies Order", 0);
+  project.replace(33, 3, "\1\1\1");  // survey, study and define done
+  PutString(project, 52, "A new order entry system");
+  PutString(project, 89, "Jane Doe");
+  PutString(project, 212, "6/30/90");
+  PutString(project, 1157, "To Make Money.");
+  PutString(project, 2148 + 31, "PC with 640K");
+  project.replace(2458, 4, "\1\0\1\1", 4);  // operational, not technical, economic, purchases
+  WriteFileBytes((folder.Path() / ProjectFile).string(), project);
+  WriteFileBytes((folder.Path() / "KOVRAVDR.DBF").string(),
+                 VendorImage("VENDOR ONE", "Al One", "1 First St", "Camden", "08101") +
+                     VendorImage("VENDOR TWO", "Bo Two", "2 Second St", "Newark", "07101") +
+                     VendorImage("VENDOR THREE", "Cy Three", "3 Third St", "Trenton", "08608"));
+  WriteFileBytes((folder.Path() / "KOVRAPRD.DBF").string(), ProductImage("DISK DRIVE", 150, 3, 100) +
+                                                                  ProductImage("MODEM", 99.5, 2, 60) +
+                                                                  ProductImage("PRINTER", 300, 3, 250));
+  StartAtMainMenuOnFriday2March1990();
+  LoadFromMainMenu("1");
+  terminal.SendText("2");
+  ASSERT_TRUE(InEditingMenu());
+  terminal.SendText("4");
+  ASSERT_TRUE(SeeAt(21, 6, "KOVRA V1.2 EVALUATE ALTERNATIVE SOLUTIONS"));
+
+  terminal.SendText("3");
+  ASSERT_TRUE(SeeAt(31, 6, "DISK DRIVE"));
+  EXPECT_EQ(Text(24, 20, 30), "PRESS [M] TO MARK FOR PROPOSAL");
+  EXPECT_EQ(Text(24, 21, 31), "PRESS [X] TO COMPLETE SELECTION");
+  EXPECT_EQ(Text(24, 22, 31), "ANY OTHER KEY CONTINUES FORWARD");
+  terminal.SendText("m");
+  ASSERT_TRUE(SeeAt(31, 6, "MODEM"));
+  terminal.SendText(" ");
+  ASSERT_TRUE(SeeAt(31, 6, "PRINTER"));
+  terminal.SendText("m");
+  ASSERT_TRUE(SeeAt(21, 6, "KOVRA V1.2 EVALUATE ALTERNATIVE SOLUTIONS"));
+  const std::string signature = std::string(60, ' ') + "Sincerely,";
+  const std::string signatureLine = std::string(60, ' ') + std::string(20, '_');
+  EXPECT_EQ(ReadFileBytes((folder.Path() / "PROPOSAL.REP").string()),
+            CrLfLines({"\fDATE:Friday, 3/2/1990",
+                       "",
+                       "VENDOR THREE",
+                       "Cy Three",
+                       "3 Third St",
+                       "Trenton, NJ 08608",
+                       "",
+                       "",
+                       "Please forward To :Cy Three",
+                       "",
+                       "",
+                       "    I am requesting a proposal from you on the following product(s):",
+                       "",
+                       "     1) - DISK DRIVE",
+                       "     2) - PRINTER",
+                       "",
+                       "    I would expect that total price of this merchandise to be",
+                       "in the range of $350.00 to $450.00.",
+                       "",
+                       "    I would also like to include for you some of the background",
+                       "information on this project so that you may offer some suggestions",
+                       "that would aid in increasing the overall performance of this system.",
+                       "",
+                       "PROJECT REQUEST :A new order entry system",
+                       "BUSINESS MISSION:To Make Money.",
+                       "DEADLINE        :6/30/90",
+                       "",
+                       "TECHNICAL REQUIREMENTS:",
+                       "     1) - PC with 640K",
+                       "",
+                       "    I hope that we will be able to negotiate an agreement from",
+                       "which the above specified products may be obtained.",
+                       "",
+                       "    Thank you for your time and concern.",
+                       "",
+                       signature,
+                       signatureLine}));
+
+  terminal.SendText("Q");
+  ASSERT_TRUE(SeeAt(20, 8, "EVALUATION PHASE QUESTIONNAIRE"));
+  AnswerAndOffer(56, "y", 14, "Generate Evaluation Report (Y/N) ?");
+  terminal.SendText("n");
+  ASSERT_TRUE(SeeAt(20, 16, "Generate Purchaser Evaluation Summary (Y/N) ?"));
+  EXPECT_EQ(Text(20, 14, 35), "Generate Evaluation Report (Y/N) ?N");
+  ExpectColours(20, 16, 14, 1);
+  terminal.SendText("y");
+  ASSERT_TRUE(InEditingMenu());
+  EXPECT_FALSE(fs::exists(folder.Path() / "EVALUATE.REP"));
+  EXPECT_EQ(ReadFileBytes((folder.Path() / "PURCHASE.REP").string()),
+            CrLfLines({"Purchasers Report of Evaluation / Project Summary.",
+                       "",
+                       "REPORT DATE:Friday, 3/2/1990",
+                       "",
+                       "Mr. / Mrs. / Miss Jane Doe,",
+                       "",
+                       "The following is a summary of the technical requirements in order to implement",
+                       "the proposed system.",
+                       "",
+                       "  1) - PC with 640K",
+                       "",
+                       "The project is: ",
+                       "   operationally feasible for your business.",
+                       "      not    technically feasible for your business.",
+                       "   economically feasible for your business.",
+                       "   requiring that new equipment be purchased.",
+                       "",
+                       "If you have any questions please call.",
+                       "",
+                       signature,
+                       signatureLine}));
 }
 
 TEST_F(Projects, KillingProjectThreeOfFive) {

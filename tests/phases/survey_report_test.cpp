@@ -59,6 +59,14 @@ TEST(SurveyReport, LinesFollowTheAnswers) {
       {"no cost", [](ProjectRecord& p) { p.Survey.EstimatedCost = Real48{}; }, 20,
        "     The estimated total cost of the system should run $0.00."},
       {"an empty request", [](ProjectRecord& p) { p.Survey.Request = ""; }, 15, "You had requested: "},
+      {"half a cent rounds up", [](ProjectRecord& p) { Real48::FromDouble(1234.125, p.Survey.EstimatedCost); }, 20,
+       "     The estimated total cost of the system should run $1234.13."},
+      {"half a cent below zero rounds away from zero",
+       [](ProjectRecord& p) { Real48::FromDouble(-0.125, p.Survey.EstimatedCost); }, 20,
+       "     The estimated total cost of the system should run $-0.13."},
+      {"less than half a cent rounds down",
+       [](ProjectRecord& p) { Real48::FromDouble(0.12499, p.Survey.EstimatedCost); }, 20,
+       "     The estimated total cost of the system should run $0.12."},
   };
   for (const Case& c : cases) {
     TempFolder folder;
