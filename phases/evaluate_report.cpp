@@ -5,6 +5,7 @@
 #include "common/report_file.h"
 #include "phases/evaluate_phase.h"
 #include "phases/phase_screen_kit.h"
+#include "phases/rfp_report_lines.h"
 #include "project/project_record.h"
 #include "shell/status_lines.h"
 
@@ -13,10 +14,7 @@ namespace {
 
 void WriteTechRequirements(ReportFile& report, const TechnicalArea& technical) {
   report.WriteLine("TECHNICAL REQUIREMENTS:");
-  int number = 0;
-  for (const PString<30>& requirement : technical.TechRequirements) {
-    if (!requirement.Empty()) report.WriteLine(std::to_string(++number) + ") - " + requirement.str());
-  }
+  WriteNumberedTechRequirements(report, technical, "");
 }
 
 void WriteOperationalParagraph(ReportFile& report, bool feasible) {
