@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +18,7 @@
 
 #include "common/cp437.h"
 #include "common/dos_keys.h"
+#include "common/terminal_locale.h"
 
 namespace kovra {
 namespace {
@@ -148,7 +148,7 @@ class TerminalBackend : public ConsoleBackend {
 
  private:
   void Start() {
-    std::setlocale(LC_ALL, "");
+    UseTerminalLocale();
     if (tcgetattr(STDIN_FILENO, &g_rescue.saved) == 0) g_rescue.haveSaved = true;
     set_escdelay(25);
     if (!initscr()) {

@@ -76,6 +76,16 @@ TEST_F(Workbench, StartUpScreensAndMainMenuLayout) {
   EXPECT_EQ(terminal.Background(1, 24), 7);
 }
 
+TEST_F(Workbench, FramesAndPointerShowUnderThePlainCLocale) {
+  StartAtTitle(BuiltProgram("kovra"), {{"LANG", "C"}, {"LC_CTYPE", "C"}});
+  EXPECT_EQ(terminal.Cp437At(1, 1), 201);
+  EXPECT_EQ(terminal.Cp437At(79, 23), 188);
+  terminal.SendText("xx");
+  ASSERT_TRUE(WaitForMainMenu());
+  EXPECT_EQ(terminal.Cp437At(18, 5), 218);
+  EXPECT_TRUE(PointerOn(9));
+}
+
 TEST_F(Workbench, DateLineUnderAFixedClock) {
   StartAtTitle(BuiltProgram("kovra"), FakedClockEnvironment("1989-03-07 09:05:03"));
   terminal.SendText("x");

@@ -53,6 +53,31 @@ TEST(MenuWindow, DescriptionsArePaddedToOneLength) {
   }
 }
 
+TEST(MenuWindow, EveryWorkbenchTableKeepsItsShape) {
+  struct Case { const MenuTable* menu; int width; std::string_view hotKeys; std::size_t padding; };
+  const Case cases[] = {
+      {&MainMenuTable(), 40, "123456E", 36},          {&VendorMenuTable(), 40, "12345Q", 36},
+      {&ProductMenuTable(), 40, "1234Q", 36},         {&ProjectManagementMenuTable(), 40, "1234567Q", 36},
+      {&AlgorithmToolboxMenuTable(), 40, "1234Q", 36}, {&ProjectEditingMenuTable(), 55, "1234567Q", 51},
+      {&ProjectDesignMenuTable(), 40, "1234Q", 36},   {&BuildDictionaryMenuTable(), 40, "123Q", 36},
+      {&ProjectUtilitiesMenuTable(), 40, "1234Q", 34}, {&StudyMenuTable(), 45, "12345Q", 34},
+      {&EvaluateMenuTable(), 50, "1234Q", 35},
+  };
+  for (const Case& c : cases) {
+    const MenuTable& menu = *c.menu;
+    const std::string title = menu.Title.str();
+    EXPECT_EQ(menu.Foreground, 15) << title;
+    EXPECT_EQ(menu.Background, 1) << title;
+    EXPECT_EQ(menu.Width, c.width) << title;
+    EXPECT_EQ(std::string_view(menu.HotKeys, 10),
+              std::string(c.hotKeys) + std::string(10 - c.hotKeys.size(), ' ')) << title;
+    EXPECT_EQ(menu.ItemCount, c.hotKeys.size()) << title;
+    EXPECT_LE(menu.ItemCount + 13, 23) << title;  // the window ends above the bytes-free line
+    EXPECT_EQ(menu.Footer.str(), "Use Arrow keys then press [RETURN]") << title;
+    for (int i = 0; i < menu.ItemCount; ++i) EXPECT_EQ(menu.Descriptions[i].str().size(), c.padding) << title;
+  }
+}
+
 struct ChoiceCase {
   const char* name;
   void (*keys)(ScriptedBackend&);
