@@ -216,7 +216,7 @@ class TerminalBackend : public ConsoleBackend {
 
   void PrepareRescue() {
     std::string leave;
-    for (const char* cap : {"rmcup", "sgr0", "cnorm"}) {
+    for (const char* cap : {"rmkx", "rmcup", "sgr0", "cnorm"}) {
       const char* seq = tigetstr(const_cast<char*>(cap));
       if (seq && seq != reinterpret_cast<const char*>(-1)) leave += seq;
     }
@@ -229,7 +229,7 @@ class TerminalBackend : public ConsoleBackend {
   bool LargeEnough() const { return LINES >= ScreenRows && COLS >= ScreenColumns; }
 
   void InvalidateTerminal() {
-    for (auto& cell : onTerminal_) cell.Attr = 0xFF;  // no attribute equals it: everything repaints
+    repaintAll_ = true;
     clearok(curscr, TRUE);
   }
 
@@ -243,7 +243,7 @@ class TerminalBackend : public ConsoleBackend {
     for (int row = 0; row < ScreenRows; ++row) {
       for (int column = 0; column < ScreenColumns; ++column) {
         auto i = static_cast<std::size_t>(row * ScreenColumns + column);
-        if (shown_[i] == onTerminal_[i]) continue;
+        if (!repaintAll_ && shown_[i] == onTerminal_[i]) continue;
         onTerminal_[i] = shown_[i];
         int attr = shown_[i].Attr;
         int fg = attr & 0x0F;
@@ -254,6 +254,7 @@ class TerminalBackend : public ConsoleBackend {
         mvadd_wch(row, column, &cc);
       }
     }
+    repaintAll_ = false;
     move(cursorRow_ - 1, cursorColumn_ - 1);
     refresh();
   }
@@ -388,6 +389,7 @@ class TerminalBackend : public ConsoleBackend {
 
   ScreenBuffer shown_{};
   ScreenBuffer onTerminal_{};
+  bool repaintAll_ = true;  // the terminal's screen is unknown: send every cell
   int cursorColumn_ = 1;
   int cursorRow_ = 1;
   std::deque<std::uint8_t> pending_;
