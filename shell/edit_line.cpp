@@ -14,7 +14,9 @@ void EditLine(std::uint8_t* bytes, int capacity, int maxLen) {
   Console& crt = Crt();
   maxLen = std::clamp(maxLen, 0, std::min(capacity, 255));
   const std::vector<std::uint8_t> old(bytes, bytes + capacity + 1);
-  const int oldLen = std::min<int>(bytes[0], capacity);
+  // End and Right never take the cursor past the field, even when the
+  // stored text is longer than this edit allows.
+  const int oldLen = std::min<int>(bytes[0], maxLen);
   int pos = 0;
   char key = 0;
   bool extended = false;

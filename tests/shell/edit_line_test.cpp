@@ -56,6 +56,17 @@ TEST(EditLine, Table) {
   }
 }
 
+TEST(EditLine, LimitBelowTheStoredLengthKeepsTheResultWithinTheLimit) {
+  ScriptedBackend& script = InstallScriptedConsole();
+  script.Extended(ScanCode::End).Text("!");
+  PString<10> text;
+  text = "HELLOWORLD";
+  EditLine(text, 5);
+  EXPECT_EQ(text.str(), "HELLO");  // End stops at the limit; the next character overflows and ends the edit
+  EXPECT_EQ(script.Bells(), 1);
+  EXPECT_EQ(script.KeysLeft(), 0u);
+}
+
 TEST(EditLine, ScreenStillShowsTheOverwrittenTail) {
   InstallScriptedConsole().Text("J").Enter();
   PString<10> text;
