@@ -112,6 +112,14 @@ bool EveryLineEndsWithCrLf(const std::string& text) {
   return true;
 }
 
+// Keys sent, then the text they bring up at (column, row).
+struct WalkStep {
+  const char* keys;
+  int column;
+  int row;
+  const char* text;
+};
+
 class Projects : public PtyTest {
  protected:
   bool Gone(std::string_view text) { return Until([&] { return !terminal.ScreenContains(text); }); }
@@ -688,45 +696,33 @@ TEST_F(Projects, DamagedProjectFile) {
   // Every screen of the phases shows the record.
   terminal.SendText("2");
   ASSERT_TRUE(InEditingMenu());
-  terminal.SendText("1");
-  ASSERT_TRUE(SeeAt(23, 1, "KOVRA V1.2 SURVEY OF THE SITUATION"));
-  terminal.SendText("X");
-  ASSERT_TRUE(SeeAt(20, 8, "SURVEY PHASE QUESTIONNAIRE"));
-  terminal.SendText("yyy");
-  ASSERT_TRUE(InEditingMenu());
+  // Through every phase screen and closing question, every answer yes.
+  const WalkStep walk[] = {
+      {"1", 23, 1, "KOVRA V1.2 SURVEY OF THE SITUATION"},
+      {"X", 20, 8, "SURVEY PHASE QUESTIONNAIRE"},
+      {"yyy", 26, 6, "KOVRA V1.2 PROJECT EDITING MENU"},
+      {"2", 21, 6, "KOVRA V1.2 STUDY THE CURRENT SYSTEM MENU"},
+      {"3", 53, 12, "255"},
+      {"<Left>", 53, 5, "100"},
+      {"X4", 20, 1, "KOVRA V1.2 VIEW / EDIT BUSINESS PROBLEMS"},
+      {"X", 21, 6, "KOVRA V1.2 STUDY THE CURRENT SYSTEM MENU"},
+      {"Q", 20, 8, "STUDY PHASE QUESTIONNAIRE"},
+      {"yy", 26, 6, "KOVRA V1.2 PROJECT EDITING MENU"},
+      {"3", 23, 3, "KOVRA V1.2 DEFINE USER REQUIREMENTS"},
+      {"<PgDn>", 35, 1, "  Reporting  "},
+      {"X", 20, 8, "DEFINE PHASE QUESTIONNAIRE"},
+      {"yy", 26, 6, "KOVRA V1.2 PROJECT EDITING MENU"},
+      {"4", 21, 6, "KOVRA V1.2 EVALUATE ALTERNATIVE SOLUTIONS"},
+      {"1", 20, 3, "KOVRA V1.2 DEFINE TECHNICAL REQUIREMENTS"},
+      {"X2", 52, 5, "TRUE "},
+      {"XQ", 20, 8, "EVALUATION PHASE QUESTIONNAIRE"},
+      {"yyy", 26, 6, "KOVRA V1.2 PROJECT EDITING MENU"},
+  };
+  for (const WalkStep& step : walk) {
+    terminal.SendKeys(step.keys);
+    ASSERT_TRUE(SeeAt(step.column, step.row, step.text)) << "after " << step.keys;
+  }
   EXPECT_TRUE(fs::exists(folder.Path() / "SURVEY.REP"));
-  terminal.SendText("2");
-  ASSERT_TRUE(SeeAt(21, 6, "KOVRA V1.2 STUDY THE CURRENT SYSTEM MENU"));
-  terminal.SendText("3");
-  ASSERT_TRUE(SeeAt(53, 12, "255"));
-  terminal.SendKeys("<Left>");
-  ASSERT_TRUE(SeeAt(53, 5, "100"));
-  terminal.SendText("X4");
-  ASSERT_TRUE(SeeAt(20, 1, "KOVRA V1.2 VIEW / EDIT BUSINESS PROBLEMS"));
-  terminal.SendText("X");
-  ASSERT_TRUE(SeeAt(21, 6, "KOVRA V1.2 STUDY THE CURRENT SYSTEM MENU"));
-  terminal.SendText("Q");
-  ASSERT_TRUE(SeeAt(20, 8, "STUDY PHASE QUESTIONNAIRE"));
-  terminal.SendText("yy");
-  ASSERT_TRUE(InEditingMenu());
-  terminal.SendText("3");
-  ASSERT_TRUE(SeeAt(23, 3, "KOVRA V1.2 DEFINE USER REQUIREMENTS"));
-  terminal.SendKeys("<PgDn>");
-  ASSERT_TRUE(SeeAt(35, 1, "  Reporting  "));
-  terminal.SendText("X");
-  ASSERT_TRUE(SeeAt(20, 8, "DEFINE PHASE QUESTIONNAIRE"));
-  terminal.SendText("yy");
-  ASSERT_TRUE(InEditingMenu());
-  terminal.SendText("4");
-  ASSERT_TRUE(SeeAt(21, 6, "KOVRA V1.2 EVALUATE ALTERNATIVE SOLUTIONS"));
-  terminal.SendText("1");
-  ASSERT_TRUE(SeeAt(20, 3, "KOVRA V1.2 DEFINE TECHNICAL REQUIREMENTS"));
-  terminal.SendText("X2");
-  ASSERT_TRUE(SeeAt(52, 5, "TRUE "));
-  terminal.SendText("XQ");
-  ASSERT_TRUE(SeeAt(20, 8, "EVALUATION PHASE QUESTIONNAIRE"));
-  terminal.SendText("yyy");
-  ASSERT_TRUE(InEditingMenu());
   for (const char* report : {"STUDY.REP", "DEFINE.REP", "EVALUATE.REP", "PURCHASE.REP"}) {
     EXPECT_TRUE(fs::exists(folder.Path() / report)) << report;
   }
