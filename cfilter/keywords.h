@@ -1,26 +1,28 @@
 #pragma once
 #include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
 #include "cfilter/letters.h"
+#include "cfilter/rewrite.h"
 
 namespace kovra {
 
-// An identifier that is rewritten, with its letters packed into an integer,
-// the last letter in the lowest byte, and the mask of those bytes.
+// An identifier that is rewritten.
 struct Keyword {
   std::string_view C;
-  std::string_view Pascal;
-  std::uint64_t Packed = 0;
-  std::uint64_t Mask = 0;
+  // Written for it; it uses the keyword's letters.
+  Rewrite Pascal;
 };
 
 constexpr Keyword MakeKeyword(std::string_view c, std::string_view pascal) {
-  Keyword keyword{c, pascal};
-  for (const char letter : c) keyword.Packed = keyword.Packed << 8 | static_cast<unsigned char>(letter);
-  keyword.Mask = (std::uint64_t{1} << (8 * c.size())) - 1;
+  Keyword keyword{c, {}};
+  keyword.Pascal.Append(pascal);
+  keyword.Pascal.Used = static_cast<std::uint8_t>(c.size());
   return keyword;
 }
 
@@ -31,51 +33,63 @@ inline constexpr std::array<Keyword, 3> kKeywords{
     MakeKeyword("printf", "writeln"),
 };
 
-// The last bytes that went into identifiers or ended them, newest in the
-// lowest byte: enough to see a keyword with the byte before it. A byte that
-// can start no identifier (one consumed as look-ahead) enters as 0.
-class RecentBytes {
- public:
-  void Push(unsigned char byte) { bytes_ = bytes_ << 8 | byte; }
-
-  // The byte of a rule; for a rule that consumed the next byte, two bytes
-  // that start no identifier instead. Without a branch.
-  void PushRule(unsigned char byte, bool lookAhead) {
-    const int shift = lookAhead ? 16 : 8;
-    const std::uint64_t added = lookAhead ? 0 : byte;
-    bytes_ = bytes_ << shift | added;
-  }
-
-  // A quick test that nearly every byte fails: the recent bytes end with a
-  // keyword's letters.
-  bool MayEndKeyword() const { return MayEnd(std::make_index_sequence<kKeywords.size()>()); }
-
-  // The keyword whose letters the recent bytes end with, with no letter
-  // before them; null when there is none. The keyword is a whole identifier
-  // when the byte that comes next is no letter either.
-  const Keyword* EndingKeyword() const {
-    for (const Keyword& keyword : kKeywords) {
-      const auto before = static_cast<unsigned char>(bytes_ >> (8 * keyword.C.size()));
-      if ((bytes_ & keyword.Mask) == keyword.Packed && !kIsLetter[before]) return &keyword;
-    }
-    return nullptr;
-  }
-
- private:
-  // One comparison with constants for each keyword, without a loop.
-  template <std::size_t... Index>
-  bool MayEnd(std::index_sequence<Index...>) const {
-    return (((bytes_ & kKeywords[Index].Mask) == kKeywords[Index].Packed) | ...);
-  }
-
-  std::uint64_t bytes_ = 0;
-};
-
 static_assert([] {
   for (const Keyword& keyword : kKeywords) {
-    if (keyword.C.size() >= sizeof(std::uint64_t)) return false;
+    if (!KeepsToMostWritten(keyword.Pascal)) return false;
   }
   return true;
-}(), "each keyword fits in the recent bytes with the byte before it");
+}(), "no keyword is written more than kMostWrittenPerByte for each letter");
+
+// The longest keyword: how far past its first letter a keyword is looked at,
+// the byte after it included.
+inline constexpr std::size_t kLongestKeyword = [] {
+  std::size_t longest = 0;
+  for (const Keyword& keyword : kKeywords) longest = keyword.C.size() > longest ? keyword.C.size() : longest;
+  return longest;
+}();
+static_assert(kLongestKeyword < sizeof(std::uint64_t), "a keyword and the byte after it are read as one word");
+
+namespace keywords_detail {
+
+// The letters of a keyword as the eight bytes read from where it starts,
+// and the mask of those letters.
+struct KeywordWord {
+  std::uint64_t Letters = 0;
+  std::uint64_t Mask = 0;
+};
+
+constexpr KeywordWord MakeKeywordWord(std::string_view letters) {
+  std::array<unsigned char, 8> bytes{};
+  std::array<unsigned char, 8> mask{};
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    bytes[i] = static_cast<unsigned char>(letters[i]);
+    mask[i] = 0xFF;
+  }
+  return {std::bit_cast<std::uint64_t>(bytes), std::bit_cast<std::uint64_t>(mask)};
+}
+
+inline constexpr auto kKeywordWords = [] {
+  std::array<KeywordWord, kKeywords.size()> words{};
+  for (std::size_t i = 0; i < kKeywords.size(); ++i) words[i] = MakeKeywordWord(kKeywords[i].C);
+  return words;
+}();
+
+template <std::size_t... Index>
+const Keyword* KeywordAt(const unsigned char* text, std::index_sequence<Index...>) {
+  std::uint64_t word;
+  std::memcpy(&word, text, sizeof word);
+  const Keyword* found = nullptr;
+  ((found = (word & kKeywordWords[Index].Mask) == kKeywordWords[Index].Letters ? &kKeywords[Index] : found), ...);
+  return found && !kIsLetter[text[found->C.size()]] ? found : nullptr;
+}
+
+}  // namespace keywords_detail
+
+// The keyword spelled from text on, when no letter follows it; null when
+// there is none. Whether a letter comes before it is for the caller to say.
+// Reads eight bytes from text.
+inline const Keyword* KeywordAt(const unsigned char* text) {
+  return keywords_detail::KeywordAt(text, std::make_index_sequence<kKeywords.size()>());
+}
 
 }  // namespace kovra

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "cfilter/c_to_pascal.h"
+#include "cfilter/dos_text_window.h"
 #include "cfilter/output_bytes.h"
-#include "menucast/text_mode_reader.h"
 
 int main(int argc, char**) {
   using namespace kovra;
@@ -15,7 +15,7 @@ int main(int argc, char**) {
     std::fputs("      Use:  cfilter <infile >outfile\n", stderr);
     return 2;
   }
-  TextModeReader input(STDIN_FILENO);
+  DosTextWindow input(STDIN_FILENO);
   OutputBytes output(STDOUT_FILENO);
   FilterCToPascal(input, output);
   if (output.Failed()) {

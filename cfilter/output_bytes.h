@@ -5,27 +5,21 @@
 namespace kovra {
 
 // The buffer of standard output: one large fixed block that the filter
-// writes into directly and that is written out when full. The last bytes
-// written stay in the buffer when it is written out, so that a word can
-// still be rewritten once its end is seen. After a failed write nothing
-// more reaches the output. It does not own the descriptor.
+// writes into directly and that is written out when full. After a failed
+// write nothing more reaches the output. It does not own the descriptor.
 class OutputBytes {
  public:
-  // Bytes at the end that stay replaceable.
-  static constexpr std::size_t kReplaceable = 8;
-  // Bytes that a writer may put past Limit() before it calls MakeRoom.
-  static constexpr std::size_t kSlack = 32;
+  // Bytes that a writer may put past Limit() before it calls Flush.
+  static constexpr std::size_t kSlack = 1024;
 
-  explicit OutputBytes(int fd, std::size_t capacity = 256 * 1024) : fd_(fd), buffer_(capacity) {}
+  explicit OutputBytes(int fd, std::size_t capacity = 256 * 1024) : fd_(fd), buffer_(capacity + kSlack) {}
 
   // Bytes are written from Cursor() on; the new cursor is handed back with
-  // MoveCursor, and MakeRoom is called once the cursor is at Limit() or past.
+  // MoveCursor, and Flush is called once the cursor is past Limit().
   unsigned char* Cursor() { return buffer_.data() + cursor_; }
-  unsigned char* Limit() { return buffer_.data() + buffer_.size() - kSlack; }
+  const unsigned char* Limit() const { return buffer_.data() + buffer_.size() - kSlack; }
   void MoveCursor(unsigned char* cursor) { cursor_ = static_cast<std::size_t>(cursor - buffer_.data()); }
 
-  // Writes out all but the replaceable end.
-  void MakeRoom();
   // Writes out everything; false once a write has failed.
   bool Flush();
 
@@ -34,8 +28,6 @@ class OutputBytes {
   int Error() const { return error_; }
 
  private:
-  void WriteOut(std::size_t count);
-
   int fd_;
   std::vector<unsigned char> buffer_;
   std::size_t cursor_ = 0;

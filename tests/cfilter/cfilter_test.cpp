@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "tests/cfilter/reference_filter.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_folder.h"
 
@@ -89,6 +92,84 @@ TEST_P(CfilterTable, RewritesInputAsTheTableSays) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CfilterTable, ::testing::ValuesIn(kCases),
                          [](const auto& test) { return test.param.Name; });
+
+// Where the program splits its work: it reads blocks of kBlock bytes and
+// looks at kMask bytes at a time.
+constexpr std::size_t kMask = 64;
+
+const std::vector<FilterCase> kSplitCases = {
+    {"KeywordEndsAtBlockEnd", std::string(kBlock - 5, ' ') + "while x", std::string(kBlock - 5, ' ') + "WHILE x"},
+    {"IdentifierEndsAtBlockEnd", std::string(kBlock - 4, ' ') + "whilex", std::string(kBlock - 4, ' ') + "whilex"},
+    {"CrLfSplitByBlockEnd", std::string(kBlock - 1, 'x') + "\r\nprintf", std::string(kBlock - 1, 'x') + "\r\nwriteln"},
+    {"CtrlZInsideAnIdentifier", "x = whi\x1ale", "x := whi"},
+    {"CtrlZRightAfterAKeyword", "scanf\x1a(x)", "readln"},
+    {"RuleConsumesFirstByteOfNextMask", std::string(kMask - 1, ' ') + "=\n", std::string(kMask - 1, ' ') + ":=\r\n"},
+    {"KeywordAcrossMasks", std::string(kMask - 3, ' ') + "printf(x)", std::string(kMask - 3, ' ') + "writeln(x)"},
+    // The letter that a rule consumes starts no identifier, so a keyword may
+    // follow it directly.
+    {"KeywordAfterAConsumedLetter", "(xwhile", "(xWHILE"},
+    {"ConsumedLetterAtMaskEndBeforeKeyword", std::string(kMask - 2, ' ') + "(xwhile", std::string(kMask - 2, ' ') + "(xWHILE"},
+    // In a run of rules that look ahead every other one acts.
+    {"RunsOfRulesTakeTurns", "((() (()", "(( (()"},
+    {"RewrittenBytesInARow", "\n\t\t{}\"\"{", "\r\n    BEGINEND;''BEGIN"},
+    {"LongRunWithoutEvents", std::string(300, 'x') + "=" + std::string(200, '0'), std::string(300, 'x') + ":=" + std::string(200, '0')},
+};
+
+INSTANTIATE_TEST_SUITE_P(Splits, CfilterTable, ::testing::ValuesIn(kSplitCases),
+                         [](const auto& test) { return test.param.Name; });
+
+// Text with each pattern placed to start at every distance, up to its
+// length and a few more bytes, before the end of each stretch of period
+// bytes. Distances count the bytes left once the carriage returns are
+// dropped when dropped is true, the bytes as read otherwise.
+std::string PatternsAcrossSplits(const std::vector<std::string>& patterns, std::size_t period, std::size_t extra,
+                                 bool dropped) {
+  std::string text;
+  std::size_t counted = 0;
+  for (const std::string& pattern : patterns) {
+    for (std::size_t before = 0; before <= pattern.size() + extra; ++before) {
+      const std::size_t start = (counted + before + period - 1) / period * period - before;
+      text.append(start - counted, ' ');
+      text += pattern;
+      counted = start + pattern.size() - (dropped ? std::count(pattern.begin(), pattern.end(), '\r') : 0);
+    }
+  }
+  return text;
+}
+
+void ExpectSameAsReference(const std::string& input) {
+  const ProgramRun run = RunCfilter(input);
+  EXPECT_EQ(run.ExitCode, 0) << run.Err;
+  const std::string expected = ReferenceFilter(input);
+  const auto [got, wanted] = std::mismatch(run.Out.begin(), run.Out.end(), expected.begin(), expected.end());
+  EXPECT_TRUE(got == run.Out.end() && wanted == expected.end())
+      << "first difference at output byte " << (got - run.Out.begin()) << " of " << run.Out.size() << " ("
+      << expected.size() << " expected)";
+}
+
+const std::vector<std::string> kSplitPatterns = {
+    "while", "printf(x)", "(xwhile", "=printf", "((()", "(((x", "=\n", "!=", "&&", "||", "/* c */",
+    "\n\t\t\t", "{{}}\"", "=\r=", "whi\rle", "a\r\nb", "x<=y", "(\t", "\xc1while", "=\r\n",
+};
+
+TEST(Cfilter, MatchesTheReferenceAcrossMasks) {
+  ExpectSameAsReference(PatternsAcrossSplits(kSplitPatterns, kMask, 2, true));
+}
+
+TEST(Cfilter, MatchesTheReferenceAcrossReadBlocks) {
+  // A block is handled up to a few bytes before its end, so that a keyword
+  // and the byte after it are seen whole: the places reach past those.
+  ExpectSameAsReference(PatternsAcrossSplits({"(xwhile", "=\r=", "\r\n", "((()"}, kBlock, 7, false));
+}
+
+TEST(Cfilter, MatchesTheReferenceOnDenseRandomText) {
+  const std::string alphabet = "\t\n\r\"{}=<>!&|()/*; x1\xc1whilescanfprintf";
+  std::mt19937 random(12);
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  std::string input;
+  while (input.size() < 3 * kBlock) input += alphabet[pick(random)];
+  ExpectSameAsReference(input);
+}
 
 TEST(Cfilter, FullDiskIsReported) {
   ProgramOptions options;
