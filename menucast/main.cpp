@@ -2,7 +2,7 @@
 // the Turbo Pascal include file infile.inc.
 #include <string>
 
-#include "menucast/cast_command.h"
+#include "tools_common/cast_command.h"
 #include "menucast/menu_items.h"
 #include "menucast/menu_source.h"
 

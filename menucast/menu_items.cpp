@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "menucast/screen_line.h"
+#include "tools_common/screen_line.h"
 
 namespace kovra {
 

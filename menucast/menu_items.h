@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "menucast/text_mode_reader.h"
+#include "tools_common/text_mode_reader.h"
 
 namespace kovra {
 

@@ -2,7 +2,7 @@
 // look, into the Turbo Pascal include file infile.inc.
 #include <string>
 
-#include "menucast/cast_command.h"
+#include "tools_common/cast_command.h"
 #include "scrncast/screen_picture.h"
 #include "scrncast/screen_source.h"
 

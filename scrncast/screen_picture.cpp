@@ -1,6 +1,6 @@
 #include "scrncast/screen_picture.h"
 
-#include "menucast/screen_line.h"
+#include "tools_common/screen_line.h"
 
 namespace kovra {
 

@@ -1,7 +1,7 @@
 #include "scrncast/screen_source.h"
 
-#include "menucast/crlf_text.h"
-#include "menucast/pascal_text.h"
+#include "tools_common/crlf_text.h"
+#include "tools_common/pascal_text.h"
 
 namespace kovra {
 

@@ -1,4 +1,4 @@
-#include "menucast/text_mode_reader.h"
+#include "tools_common/text_mode_reader.h"
 
 #include <unistd.h>
 

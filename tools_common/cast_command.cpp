@@ -1,11 +1,11 @@
-#include "menucast/cast_command.h"
+#include "tools_common/cast_command.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 
-#include "menucast/file_replacement.h"
+#include "tools_common/file_replacement.h"
 
 namespace kovra {
 

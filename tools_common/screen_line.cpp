@@ -1,4 +1,4 @@
-#include "menucast/screen_line.h"
+#include "tools_common/screen_line.h"
 
 #include <algorithm>
 

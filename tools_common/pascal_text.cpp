@@ -1,4 +1,4 @@
-#include "menucast/pascal_text.h"
+#include "tools_common/pascal_text.h"
 
 namespace kovra {
 

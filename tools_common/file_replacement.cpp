@@ -1,4 +1,4 @@
-#include "menucast/file_replacement.h"
+#include "tools_common/file_replacement.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

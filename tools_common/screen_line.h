@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "menucast/text_mode_reader.h"
+#include "tools_common/text_mode_reader.h"
 
 namespace kovra {
 
