@@ -42,4 +42,14 @@ inline bool EveryLineEndsWithCrLf(const std::string& text) {
   return true;
 }
 
+// The row of the one list arrow (character 26) in `column` between the
+// rows given: 0 when there is none, -1 when there is more than one.
+inline int ArrowRowIn(int column, int firstRow, int lastRow) {
+  int found = 0;
+  for (int row = firstRow; row <= lastRow; ++row) {
+    if (Crt().CellAt(column, row).Char == 26) found = found == 0 ? row : -1;
+  }
+  return found;
+}
+
 }  // namespace kovra::testing

@@ -17,7 +17,6 @@ using testing::ScreenText;
 constexpr int Operational = static_cast<int>(RequirementCategory::Operational);
 constexpr int Reporting = static_cast<int>(RequirementCategory::Reporting);
 constexpr int Inquiry = static_cast<int>(RequirementCategory::Inquiry);
-constexpr std::uint8_t Arrow = 26;
 constexpr std::uint8_t White = 0x1F;   // 15 on 1
 constexpr std::uint8_t Yellow = 0x1E;  // 14 on 1
 const std::string Underscores(30, '_');
@@ -25,13 +24,7 @@ const std::string Underscores(30, '_');
 // Runs the editor until the script runs out, leaving the screen to look at.
 void RunDefineUntilKeysRunOut(ProjectRecord& project) { EXPECT_THROW(DefinePhase(project), ScriptExhausted); }
 
-int ArrowRow() {
-  int found = 0;
-  for (int row = 7; row <= 16; ++row) {
-    if (Crt().CellAt(23, row).Char == Arrow) found = found == 0 ? row : -1;
-  }
-  return found;
-}
+int ArrowRow() { return testing::ArrowRowIn(23, 7, 16); }
 
 TEST(DefinePhase, DrawsTheRequirementScreen) {
   InstallScriptedConsole();

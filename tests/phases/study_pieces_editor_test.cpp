@@ -15,7 +15,6 @@ namespace {
 
 using testing::ScreenText;
 
-constexpr std::uint8_t Arrow = 26;
 constexpr std::uint8_t White = 0x1F;   // 15 on 1
 constexpr std::uint8_t Yellow = 0x1E;  // 14 on 1
 
@@ -39,13 +38,7 @@ std::string ThreeColumns(int number) {
 
 void RunPiecesUntilKeysRunOut(StudyBlock& study) { EXPECT_THROW(EditPieces(study), ScriptExhausted); }
 
-int ArrowRow() {
-  int found = 0;
-  for (int row = 5; row <= 10; ++row) {
-    if (Crt().CellAt(24, row).Char == Arrow) found = found == 0 ? row : -1;
-  }
-  return found;
-}
+int ArrowRow() { return testing::ArrowRowIn(24, 5, 10); }
 
 TEST(EvaluationIndex, IsTheMeanRoundedHalfUp) {
   struct Case {

@@ -13,7 +13,6 @@ namespace {
 
 using testing::ScreenText;
 
-constexpr std::uint8_t Arrow = 26;
 constexpr std::uint8_t White = 0x1F;   // 15 on 1
 constexpr std::uint8_t Yellow = 0x1E;  // 14 on 1
 const std::string Underscores(30, '_');
@@ -29,13 +28,7 @@ StudyBlock StudyWithProblems() {
 
 void RunListUntilKeysRunOut(StudyBlock& study) { EXPECT_THROW(EditProblems(study), ScriptExhausted); }
 
-int ArrowRow() {
-  int found = 0;
-  for (int row = 4; row <= 13; ++row) {
-    if (Crt().CellAt(23, row).Char == Arrow) found = found == 0 ? row : -1;
-  }
-  return found;
-}
+int ArrowRow() { return testing::ArrowRowIn(23, 4, 13); }
 
 TEST(ProblemList, DrawsTheTenProblemLines) {
   InstallScriptedConsole();
