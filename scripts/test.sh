@@ -1,7 +1,21 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole test suite.
+# Builds everything and runs the whole test suite; then builds the unit and
+# screen tests a second time with AddressSanitizer, UndefinedBehaviorSanitizer
+# and -Werror (build-sanitize/) and runs them there too.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$top/scripts/build.sh"
-cd "$top/build"
-ctest --output-on-failure -j "$(nproc)" --timeout 600
+(cd "$top/build" && ctest --output-on-failure -j "$(nproc)" --timeout 600)
+
+# The checking build leaves out the end-to-end folder: those tests drive the
+# programs of the normal build on a pseudo-terminal.
+test_folders=()
+for dir in "$top"/tests/*/; do
+  name="$(basename "$dir")"
+  [ "$name" = e2e ] || [ "$name" = support ] || test_folders+=("$name")
+done
+cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DKOVRA_SANITIZE=ON \
+  "-DKOVRA_TEST_FOLDERS=$(IFS=';'; echo "${test_folders[*]}")" >/dev/null
+cmake --build "$top/build-sanitize" -j "$(nproc)"
+cd "$top/build-sanitize"
+ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}" ctest --output-on-failure -j "$(nproc)" --timeout 600

@@ -1,0 +1,47 @@
+# How a test program is declared. Every test folder uses this one function:
+#
+#   kovra_test_program(NAME shell_tests
+#     SOURCES menu_window_test.cpp edit_line_test.cpp
+#     LIBRARIES kovra_shell
+#     [DEFINITIONS NAME=value ...]
+#     [DEPENDS program ...]          programs the tests run, built first
+#     [PREFIX shell.]                prefix of the discovered test names
+#     [FIXED_CLOCK "1990-03-02 09:05:03"])
+#
+# The program links GoogleTest's main, sees the source root on its include
+# path and runs with TZ=UTC. With FIXED_CLOCK, suites whose names begin with
+# FixedClock are left out of the normal run and run once more as a whole
+# under faketime, the clock fixed from outside the program at that moment
+# (the monotonic clock is left alone, or timeouts would never expire).
+include_guard(GLOBAL)
+
+find_program(FAKETIME faketime)
+
+function(kovra_test_program)
+  cmake_parse_arguments(T "" "NAME;PREFIX;FIXED_CLOCK" "SOURCES;LIBRARIES;DEFINITIONS;DEPENDS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBRARIES} GTest::gtest_main)
+  if(T_DEFINITIONS)
+    target_compile_definitions(${T_NAME} PRIVATE ${T_DEFINITIONS})
+  endif()
+  if(T_DEPENDS)
+    add_dependencies(${T_NAME} ${T_DEPENDS})
+  endif()
+  set(discover_options PROPERTIES ENVIRONMENT "TZ=UTC")
+  if(T_PREFIX)
+    list(PREPEND discover_options TEST_PREFIX ${T_PREFIX})
+  endif()
+  if(T_FIXED_CLOCK)
+    if(NOT FAKETIME)
+      message(FATAL_ERROR "faketime is needed for the fixed-clock suites of ${T_NAME}: scripts/install-deps.sh installs it")
+    endif()
+    gtest_discover_tests(${T_NAME} TEST_FILTER -FixedClock*.* ${discover_options})
+    add_test(NAME ${T_NAME}.FixedClock
+      COMMAND ${FAKETIME} "${T_FIXED_CLOCK}" $<TARGET_FILE:${T_NAME}> --gtest_filter=FixedClock*.*)
+    set_tests_properties(${T_NAME}.FixedClock PROPERTIES
+      ENVIRONMENT "TZ=UTC;DONT_FAKE_MONOTONIC=1;${KOVRA_PRELOAD_ENVIRONMENT}")
+  else()
+    gtest_discover_tests(${T_NAME} ${discover_options})
+  endif()
+endfunction()
