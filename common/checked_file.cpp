@@ -2,20 +2,29 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <utility>
 
-namespace kovra {
+#include "common/file_calls.h"
 
-CheckedFile::CheckedFile(std::string_view name, Mode mode) : name_(name) {
-  const bool create = mode == Mode::CreateNew;
-  const int flags = O_RDWR | O_CLOEXEC | (create ? O_CREAT | O_TRUNC : 0);
-  do {
-    fd_ = ::open(name_.c_str(), flags, 0666);
-  } while (fd_ < 0 && errno == EINTR);
-  if (fd_ < 0) RuntimeIoErrorFromErrno(errno, create ? FileAction::Create : FileAction::Open, name_);
+namespace kovra {
+namespace {
+
+int OpenFlags(CheckedFile::Mode mode) {
+  switch (mode) {
+    case CheckedFile::Mode::ReadOnly: return O_RDONLY | O_CLOEXEC;
+    case CheckedFile::Mode::OpenExisting: return O_RDWR | O_CLOEXEC;
+    case CheckedFile::Mode::OpenOrCreate: return O_RDWR | O_CREAT | O_CLOEXEC;
+  }
+  return O_RDONLY | O_CLOEXEC;
+}
+
+}  // namespace
+
+CheckedFile::CheckedFile(std::string_view name, Mode mode) : name_(name), writable_(mode != Mode::ReadOnly) {
+  fd_ = file_calls::Open(name_, OpenFlags(mode), 0666);
+  if (fd_ < 0) FailFromErrno(mode == Mode::OpenOrCreate ? FileAction::Create : FileAction::Open);
 }
 
 CheckedFile::~CheckedFile() {
@@ -23,13 +32,14 @@ CheckedFile::~CheckedFile() {
 }
 
 CheckedFile::CheckedFile(CheckedFile&& other) noexcept
-    : name_(std::move(other.name_)), fd_(std::exchange(other.fd_, -1)) {}
+    : name_(std::move(other.name_)), fd_(std::exchange(other.fd_, -1)), writable_(other.writable_) {}
 
 CheckedFile& CheckedFile::operator=(CheckedFile&& other) noexcept {
   if (this != &other) {
     if (IsOpen()) Close();
     name_ = std::move(other.name_);
     fd_ = std::exchange(other.fd_, -1);
+    writable_ = other.writable_;
   }
   return *this;
 }
@@ -42,10 +52,12 @@ void CheckedFile::Fail(int errorNumber, FileAction action, std::string_view reas
   RuntimeIoError(errorNumber, action, name_, reason);
 }
 
+void CheckedFile::FailFromErrno(FileAction action) const { RuntimeIoErrorFromErrno(errno, action, name_); }
+
 std::uint64_t CheckedFile::Size() const {
   RequireOpen(FileAction::Read);
   struct stat status {};
-  if (::fstat(fd_, &status) != 0) RuntimeIoErrorFromErrno(errno, FileAction::Read, name_);
+  if (file_calls::Status(fd_, status) != 0) FailFromErrno(FileAction::Read);
   return static_cast<std::uint64_t>(status.st_size);
 }
 
@@ -53,9 +65,8 @@ void CheckedFile::ReadAt(std::uint64_t offset, void* data, std::size_t size) con
   RequireOpen(FileAction::Read);
   auto* bytes = static_cast<unsigned char*>(data);
   while (size > 0) {
-    const ssize_t got = ::pread(fd_, bytes, size, static_cast<off_t>(offset));
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) RuntimeIoErrorFromErrno(errno, FileAction::Read, name_);
+    const ssize_t got = file_calls::ReadAt(fd_, bytes, size, static_cast<off_t>(offset));
+    if (got < 0) FailFromErrno(FileAction::Read);
     if (got == 0) Fail(DosError::DiskRead, FileAction::Read, "unexpected end of file");
     bytes += got;
     size -= static_cast<std::size_t>(got);
@@ -65,16 +76,27 @@ void CheckedFile::ReadAt(std::uint64_t offset, void* data, std::size_t size) con
 
 void CheckedFile::WriteAt(std::uint64_t offset, const void* data, std::size_t size) {
   RequireOpen(FileAction::Write);
+  if (!writable_) Fail(DosError::AccessDenied, FileAction::Write, "the file is open for reading only");
+  struct stat status {};
+  if (file_calls::Status(fd_, status) != 0) FailFromErrno(FileAction::Write);
+  const auto lengthBefore = static_cast<std::uint64_t>(status.st_size);
+  const std::uint64_t end = offset + size;
   const auto* bytes = static_cast<const unsigned char*>(data);
+  int error = 0;
   while (size > 0) {
-    const ssize_t put = ::pwrite(fd_, bytes, size, static_cast<off_t>(offset));
-    if (put < 0 && errno == EINTR) continue;
-    if (put < 0) RuntimeIoErrorFromErrno(errno, FileAction::Write, name_);
-    if (put == 0) Fail(DosError::DiskWrite, FileAction::Write, "nothing could be written");
+    const ssize_t put = file_calls::WriteAt(fd_, bytes, size, static_cast<off_t>(offset));
+    if (put <= 0) {
+      error = put < 0 ? errno : ENOSPC;
+      break;
+    }
     bytes += put;
     size -= static_cast<std::size_t>(put);
     offset += static_cast<std::uint64_t>(put);
   }
+  if (error == 0) return;
+  // Nothing of a failed write may stay past the old end of the file.
+  if (lengthBefore < end) file_calls::Truncate(fd_, static_cast<off_t>(lengthBefore));
+  RuntimeIoErrorFromErrno(error, FileAction::Write, name_);
 }
 
 void CheckedFile::Close() {
@@ -82,7 +104,7 @@ void CheckedFile::Close() {
   // The descriptor is gone after close() whatever it returns, so it is not
   // retried on EINTR.
   const int fd = std::exchange(fd_, -1);
-  if (::close(fd) != 0 && errno != EINTR) RuntimeIoErrorFromErrno(errno, FileAction::Close, name_);
+  if (file_calls::Close(fd) != 0 && errno != EINTR) FailFromErrno(FileAction::Close);
 }
 
 }  // namespace kovra

@@ -10,13 +10,15 @@ namespace kovra {
 
 // A file of the current directory whose every operation follows the
 // run-time error convention (io_error.h): an operation that fails ends the
-// program, so callers never see a failure. Record files and report files
-// are built on it.
+// program, so callers never see a failure. Record files are built on it.
+// It is never emptied: a file written anew from the start goes through the
+// whole-file writer (whole_file_writer.h) instead.
 class CheckedFile {
  public:
   enum class Mode {
+    ReadOnly,      // for reading only; the file must exist
     OpenExisting,  // for reading and writing; the file must exist
-    CreateNew,     // created, or emptied when it exists
+    OpenOrCreate,  // for reading and writing; created empty when missing
   };
 
   CheckedFile(std::string_view name, Mode mode);
@@ -32,6 +34,9 @@ class CheckedFile {
   std::uint64_t Size() const;
   // Reads exactly `size` bytes at `offset`; fewer is a disk read error.
   void ReadAt(std::uint64_t offset, void* data, std::size_t size) const;
+  // Writes all `size` bytes at `offset`. When that fails, the file is cut
+  // back to the length it had before, so that no part of the bytes stays
+  // behind the old end, and then the failure is reported.
   void WriteAt(std::uint64_t offset, const void* data, std::size_t size);
   void Close();
 
@@ -40,9 +45,11 @@ class CheckedFile {
 
  private:
   void RequireOpen(FileAction action) const;
+  [[noreturn]] void FailFromErrno(FileAction action) const;
 
   std::string name_;
   int fd_ = -1;
+  bool writable_ = false;
 };
 
 }  // namespace kovra

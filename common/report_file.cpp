@@ -7,7 +7,7 @@ constexpr std::size_t BlockSize = 4096;
 
 }  // namespace
 
-ReportFile::ReportFile(std::string_view name) : file_(name, CheckedFile::Mode::CreateNew) {}
+ReportFile::ReportFile(std::string_view name) : file_(name) {}
 
 ReportFile::~ReportFile() {
   if (file_.IsOpen()) Close();
@@ -31,8 +31,7 @@ void ReportFile::Close() {
 
 void ReportFile::Flush() {
   if (pending_.empty()) return;
-  file_.WriteAt(written_, pending_.data(), pending_.size());
-  written_ += pending_.size();
+  file_.Write(pending_);
   pending_.clear();
 }
 

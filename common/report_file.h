@@ -1,17 +1,18 @@
 #pragma once
-#include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "common/checked_file.h"
+#include "common/whole_file_writer.h"
 
 namespace kovra {
 
-// A plain-text report of the current directory: created anew (an existing
-// file is replaced), written front to back in one pass, every line ended
-// with CR LF. Text is buffered and written in blocks; failures follow the
-// run-time error convention. Closing (or destroying) the report writes what
-// is left.
+// A plain text file of the current directory (a report, a generated
+// source): created anew, written front to back in one pass, every line
+// ended with CR LF. It goes through the whole-file writer, so an existing
+// file is replaced only once the new one is complete, and failures follow
+// the run-time error convention. Text is buffered and written in blocks;
+// closing (or destroying) the file writes what is left and puts it in
+// place.
 class ReportFile {
  public:
   explicit ReportFile(std::string_view name);
@@ -28,9 +29,8 @@ class ReportFile {
  private:
   void Flush();
 
-  CheckedFile file_;
+  WholeFileWriter file_;
   std::string pending_;
-  std::uint64_t written_ = 0;
 };
 
 }  // namespace kovra

@@ -24,7 +24,7 @@ void GenerateRfps(const ProjectRecord& project) {
   ProductSelection selection;
   SelectProducts(selection);
 
-  RecordFile<VendorRecord> vendors(VendorFileName, RecordFile<VendorRecord>::Mode::OpenExisting);
+  RecordFile<VendorRecord> vendors(VendorFileName, RecordFile<VendorRecord>::Mode::ReadOnly);
   ReportFile report("PROPOSAL.REP");
   const std::string date = TodayText();
   const long count = vendors.Count();

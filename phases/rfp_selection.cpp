@@ -19,7 +19,7 @@ bool ProductSelection::Carries(long vendorNumber) const {
 
 void SelectProducts(ProductSelection& selection) {
   Console& crt = Crt();
-  RecordFile<ProductRecord> file(ProductFileName, RecordFile<ProductRecord>::Mode::OpenExisting);
+  RecordFile<ProductRecord> file(ProductFileName, RecordFile<ProductRecord>::Mode::ReadOnly);
   selection.Count = 0;
   const long count = file.Count();
   for (long position = 0; position < count && selection.Count < ProductSelection::Capacity; ++position) {

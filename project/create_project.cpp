@@ -1,6 +1,7 @@
 #include <string>
 
 #include "common/console.h"
+#include "project/project_file.h"
 #include "project/project_operations.h"
 #include "project/project_record.h"
 #include "shell/edit_line.h"
@@ -24,11 +25,25 @@ void AskProjectName(ProjectRecord& project) {
   }
 }
 
+// Said instead of creating a project that could not be saved.
+void ShowProjectFileFull() {
+  Console& crt = Crt();
+  crt.WriteLn("THE PROJECT FILE IS FULL: ITS LAST PROJECT NUMBER, " + std::to_string(LastProjectSlot + 1) +
+              ", IS TAKEN.");
+  crt.WriteLn("NO NEW PROJECT CAN BE CREATED; A KILLED PROJECT CAN BE LOADED AND REUSED.");
+  crt.WriteLn();
+  PressAnyKey();
+}
+
 }  // namespace
 
 void CreateProject(ProjectRecord& project, bool& loaded) {
   Console& crt = Crt();
   crt.ClrScr();
+  if (ProjectFileIsFull()) {
+    ShowProjectFileFull();
+    return;
+  }
   crt.WriteLn("NO PROJECT IS CURRENTLY LOADED. A NEW PROJECT IS ABOUT TO BE CREATED.");
   crt.Write("PRESS [SPACE] TO CONTINUE, ANY OTHER KEY WILL EXIT.");
   bool extended = false;

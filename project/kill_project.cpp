@@ -2,26 +2,20 @@
 #include <optional>
 
 #include "common/console.h"
-#include "common/file_exists.h"
 #include "project/project_file.h"
-#include "project/project_number_prompt.h"
 #include "project/project_operations.h"
 #include "shell/keys.h"
 
 namespace kovra {
 
 void KillProject(ProjectRecord& buffer) {
-  if (!FileExists(ProjectFileName)) return;
+  std::optional<ProjectFile> stored = OpenStoredProjects();
+  if (!stored) return;
+  const std::optional<long> position =
+      ChooseStoredProject(*stored, "*** DELETING A PROJECT ***", "KILL WHAT NUMBER ? ", buffer);
+  if (!position) return;
+  stored->Close();
   Console& crt = Crt();
-  crt.ClrScr();
-  ProjectFile file(ProjectFileName, ProjectFile::Mode::OpenExisting);
-  const long count = file.Count();
-  if (count == 0) return;
-  const std::optional<int> number =
-      AskProjectNumber("*** DELETING A PROJECT ***", "KILL WHAT NUMBER ? ", static_cast<int>(count));
-  if (!number) return;
-  const long position = *number - 1;
-  file.Read(position, buffer);
   crt.WriteLn();
   crt.WriteLn("PROJECT: " + buffer.ProjectName.str() + " HAS BEEN LOADED.");
   crt.WriteLn();
@@ -32,12 +26,15 @@ void KillProject(ProjectRecord& buffer) {
   if (confirmed) {
     NewProjectDefaults(buffer);
     buffer.ProjectName = KilledProjectName;
-    buffer.RecordNumber = static_cast<std::int16_t>(position);
-    file.Write(position, buffer);
+    buffer.RecordNumber = static_cast<std::int16_t>(*position);
+    // Opened for writing only now: a project file that may not be written
+    // can still be looked at, and a project spared writes nothing.
+    ProjectFile file(ProjectFileName, ProjectFile::Mode::OpenExisting);
+    file.Write(*position, buffer);
+    file.Close();
   }
   crt.WriteLn();
   crt.WriteLn(confirmed ? "PROJECT HAS BEEN KILLED." : "PROJECT HAS BEEN SPARED.");
-  file.Close();
   crt.WriteLn();
   PressAnyKey();
 }

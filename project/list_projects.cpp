@@ -1,7 +1,7 @@
+#include <optional>
 #include <string>
 
 #include "common/console.h"
-#include "common/file_exists.h"
 #include "project/project_file.h"
 #include "shell/text_format.h"
 #include "project/project_operations.h"
@@ -16,16 +16,14 @@ constexpr int PageLines = 18;
 }  // namespace
 
 void ListProjects() {
-  if (!FileExists(ProjectFileName)) return;
+  std::optional<ProjectFile> file = OpenStoredProjects();
+  if (!file) return;
   Console& crt = Crt();
-  crt.ClrScr();
-  ProjectFile file(ProjectFileName, ProjectFile::Mode::OpenExisting);
-  const long count = file.Count();
-  if (count == 0) return;
+  const long count = file->Count();
   ProjectRecord scratch{};
   int lines = 0;
   for (long position = 0; position < count; ++position) {
-    file.Read(position, scratch);
+    file->Read(position, scratch);
     // The number shown is the one that loads or kills this project: its
     // position, which a damaged record's own RecordNumber may contradict.
     crt.WriteLn("PROJECT NAME    :" + RightAligned(scratch.ProjectName.View(), 30) + "  RECORD #:" +
@@ -40,7 +38,7 @@ void ListProjects() {
   }
   crt.WriteLn();
   if (lines != 0) PressAnyKey();
-  file.Close();
+  file->Close();
 }
 
 }  // namespace kovra

@@ -3,7 +3,6 @@
 #include "common/console.h"
 #include "common/file_exists.h"
 #include "project/project_file.h"
-#include "project/project_number_prompt.h"
 #include "project/project_operations.h"
 #include "shell/keys.h"
 
@@ -20,20 +19,17 @@ void LoadProject(ProjectRecord& project, bool& loaded) {
     PressAnyKey();
     return;
   }
-  ProjectFile file(ProjectFileName, ProjectFile::Mode::OpenExisting);
-  const long count = file.Count();
-  if (count == 0) return;
-  const std::optional<int> number =
-      AskProjectNumber("*** LOADING A PROJECT ***", "LOAD WHAT NUMBER ? ", static_cast<int>(count));
-  if (!number) return;
-  const long position = *number - 1;
-  file.Read(position, project);
+  std::optional<ProjectFile> file = OpenStoredProjects();
+  if (!file) return;
+  const std::optional<long> position =
+      ChooseStoredProject(*file, "*** LOADING A PROJECT ***", "LOAD WHAT NUMBER ? ", project);
+  if (!position) return;
   // The slot the project came from is where it is saved again, whatever a
   // damaged record says about itself: saving must never overwrite another
   // project.
-  project.RecordNumber = static_cast<std::int16_t>(position);
+  project.RecordNumber = static_cast<std::int16_t>(*position);
   loaded = true;
-  file.Close();
+  file->Close();
   crt.WriteLn();
   crt.WriteLn("PROJECT: " + project.ProjectName.str() + " HAS BEEN LOADED.");
   crt.WriteLn();

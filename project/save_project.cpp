@@ -1,8 +1,6 @@
 #include <cstdint>
-#include <limits>
 
 #include "common/console.h"
-#include "common/file_exists.h"
 #include "project/project_file.h"
 #include "project/project_operations.h"
 #include "shell/keys.h"
@@ -11,19 +9,17 @@ namespace kovra {
 namespace {
 
 constexpr long NeverSaved = -1;
-constexpr int DiskWriteError = 101;
 
 }  // namespace
 
 void SaveProject(ProjectRecord& project) {
-  ProjectFile file(ProjectFileName,
-                   FileExists(ProjectFileName) ? ProjectFile::Mode::OpenExisting : ProjectFile::Mode::CreateNew);
+  ProjectFile file(ProjectFileName, ProjectFile::Mode::OpenOrCreate);
   if (project.RecordNumber == NeverSaved) {
     const long position = file.Count();
-    // RecordNumber is 16 bits wide: a slot past its range could not be
-    // found again and would wrap onto another project.
-    if (position > std::numeric_limits<std::int16_t>::max()) {
-      RuntimeIoError(DiskWriteError, FileAction::Write, file.Name(), "the project file holds no more projects");
+    // Creating a project refuses a full file; this only guards against a
+    // file that grew from outside in the meantime.
+    if (position > LastProjectSlot) {
+      RuntimeIoError(DosError::DiskWrite, FileAction::Write, file.Name(), "the project file holds no more projects");
     }
     project.RecordNumber = static_cast<std::int16_t>(position);
   }

@@ -3,7 +3,6 @@
 #include <cctype>
 
 #include "common/console.h"
-#include "common/file_exists.h"
 #include "shell/edit_line.h"
 #include "shell/keys.h"
 
@@ -40,10 +39,6 @@ void ShowMissingFileMessage(std::string_view message) {
   crt.ClrScr();
   crt.WriteLn(message);
   PressAnyKey();
-}
-
-CheckedFile::Mode AddingMode(std::string_view fileName) {
-  return FileExists(fileName) ? CheckedFile::Mode::OpenExisting : CheckedFile::Mode::CreateNew;
 }
 
 }  // namespace kovra

@@ -1,7 +1,6 @@
 #pragma once
 #include <string_view>
 
-#include "common/checked_file.h"
 #include "common/console.h"
 #include "common/pstring.h"
 #include "shell/edit_line.h"
@@ -9,7 +8,7 @@
 
 // The small steps that every record editor of the reference files shares:
 // one-key answers, record numbers typed at prompts, the missing-file
-// message and how a file is opened for adding.
+// message.
 namespace kovra {
 
 // Writes the question at (column, row) and reads one key: true for Y or y.
@@ -31,9 +30,5 @@ bool ReadRecordNumber(RecordNumberText& text, long& number);
 // Clears the screen, writes the message on the first line and waits for a
 // key.
 void ShowMissingFileMessage(std::string_view message);
-
-// How the add loop opens a reference file: the existing file, or a new one
-// when there is none yet.
-CheckedFile::Mode AddingMode(std::string_view fileName);
 
 }  // namespace kovra

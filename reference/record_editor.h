@@ -88,7 +88,7 @@ void RecordEditor<Record>::AddRecords() {
   bool more = true;
   while (more) {
     ShowWorkArea();
-    File file(texts_.FileName, AddingMode(texts_.FileName));
+    File file(texts_.FileName, File::Mode::OpenOrCreate);
     WriteStatus("ADDING RECORD NUMBER " + std::to_string(file.Count() + 1));
     Record rec{};
     ClearRecord(rec);
@@ -118,7 +118,9 @@ void RecordEditor<Record>::ViewRecords() {
     ShowMissingFileMessage(MissingOnViewMessage);
     return;
   }
-  File file(texts_.FileName, File::Mode::OpenExisting);
+  // Read only: the file is opened for writing at E, before the record is
+  // edited, so a file that may not be written can still be looked at.
+  File file(texts_.FileName, File::Mode::ReadOnly);
   // Only whole records count: bytes after the last one are never shown.
   const long count = file.Count();
   long next = 0;  // 0-based position of the record shown next
@@ -140,10 +142,13 @@ void RecordEditor<Record>::ViewRecords() {
     switch (key) {
       case 'X':
         return;
-      case 'E':
+      case 'E': {
+        File changed(texts_.FileName, File::Mode::OpenExisting);
         EnterRecord(rec);
-        file.Write(current - 1, rec);
+        changed.Write(current - 1, rec);
+        changed.Close();
         break;
+      }
       case 'J': {
         long target = 0;
         if (!AskJump(count, jumpText, target) || target < 1 || target > count) return;
@@ -167,7 +172,7 @@ void RecordEditor<Record>::DeleteRecord() {
   }
   Console& crt = Crt();
   crt.ClrScr();
-  File file(texts_.FileName, File::Mode::OpenExisting);
+  File file(texts_.FileName, File::Mode::ReadOnly);
   const long count = file.Count();
   if (count == 0) return;
   crt.WriteAt(1, 1, texts_.DeleteTitle);
@@ -182,7 +187,7 @@ void RecordEditor<Record>::DeleteRecord() {
   ShowRecord(rec);
   if (AskYes(texts_.DeleteConfirmAt.Column, texts_.DeleteConfirmAt.Row, DeleteConfirmQuestion)) {
     MarkDeleted(rec);
-    file.Write(number - 1, rec);
+    File(texts_.FileName, File::Mode::OpenExisting).Write(number - 1, rec);
   }
 }
 

@@ -5,7 +5,7 @@
 namespace kovra {
 
 VendorNames::VendorNames() {
-  if (FileExists(VendorFileName)) file_.emplace(VendorFileName, RecordFile<VendorRecord>::Mode::OpenExisting);
+  if (FileExists(VendorFileName)) file_.emplace(VendorFileName, RecordFile<VendorRecord>::Mode::ReadOnly);
 }
 
 std::string VendorNames::NameOf(long number) const {

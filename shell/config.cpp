@@ -4,6 +4,7 @@
 
 #include "common/file_exists.h"
 #include "common/record_file.h"
+#include "common/whole_file_writer.h"
 
 namespace kovra {
 
@@ -19,14 +20,11 @@ void DefaultConfig(ConfigRecord& config) {
 
 void LoadConfig(ConfigRecord& config) {
   if (!FileExists(ConfigFileName)) return;
-  RecordFile<ConfigRecord> file(ConfigFileName, RecordFile<ConfigRecord>::Mode::OpenExisting);
+  RecordFile<ConfigRecord> file(ConfigFileName, RecordFile<ConfigRecord>::Mode::ReadOnly);
   if (file.Count() >= 1) file.Read(0, config);
 }
 
-void SaveConfig(const ConfigRecord& config) {
-  RecordFile<ConfigRecord> file(ConfigFileName, RecordFile<ConfigRecord>::Mode::CreateNew);
-  file.Write(0, config);
-}
+void SaveConfig(const ConfigRecord& config) { WriteWholeFile(ConfigFileName, config); }
 
 char NextSaveLetter(char letter) {
   if (letter < 'A' || letter >= 'F') return 'A';

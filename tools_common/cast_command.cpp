@@ -1,11 +1,13 @@
 #include "tools_common/cast_command.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 
-#include "tools_common/file_replacement.h"
+#include "common/file_replacement.h"
 
 namespace kovra {
 
@@ -26,8 +28,15 @@ void ShowUsage(std::string_view program) {
 }
 
 bool ReadTextFile(const std::string& path, const std::function<void(TextModeReader&)>& read) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // O_NONBLOCK: a named pipe must not keep the program waiting for a writer
+  // before it is refused; a regular file ignores the flag.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
+  struct stat status {};
+  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    close(fd);
+    return false;
+  }
   TextModeReader reader(fd);
   read(reader);
   close(fd);
@@ -36,7 +45,8 @@ bool ReadTextFile(const std::string& path, const std::function<void(TextModeRead
 
 int WriteSourceFile(const std::string& path, const std::string& source) {
   if (const auto failure = ReplaceFileContents(path, source)) {
-    Complain(*failure);
+    const char* step = failure->Step == ReplacementStep::Create ? "create" : "write";
+    Complain("Not able to " + std::string(step) + " " + path + ": " + std::strerror(failure->Error) + ".");
     return kExitFailure;
   }
   Say(path + " has been written.");

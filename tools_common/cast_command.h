@@ -21,11 +21,12 @@ void Complain(std::string_view line);
 // The usage text of the program, followed by two empty lines.
 void ShowUsage(std::string_view program);
 
-// Opens path and hands read a reader over it; false when the file cannot be
-// opened or a read fails.
+// Opens path and hands read a reader over it; false when it is no regular
+// file (a folder, a named pipe, a device), cannot be opened or a read fails.
 bool ReadTextFile(const std::string& path, const std::function<void(TextModeReader&)>& read);
 
-// Writes source to path, reports it, and returns the exit code.
+// Writes source to path anew (never leaving a half-written file, see
+// common/file_replacement.h), reports it, and returns the exit code.
 int WriteSourceFile(const std::string& path, const std::string& source);
 
 }  // namespace kovra

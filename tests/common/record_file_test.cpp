@@ -53,13 +53,20 @@ TEST_F(RecordFileTest, WriteReplacesAndAppendGoesAfterTheLastWholeRecord) {
   EXPECT_EQ(ReadFileBytes("DATA.DBF"), "xyzbbbdddeee");
 }
 
-TEST_F(RecordFileTest, CreateNewEmptiesAnExistingFile) {
+TEST_F(RecordFileTest, OpenOrCreateCreatesAMissingFileAndKeepsAnExistingOne) {
+  using Mode = RecordFile<Triple>::Mode;
+  {
+    RecordFile<Triple> file("NEW.DBF", Mode::OpenOrCreate);
+    EXPECT_EQ(file.Count(), 0);
+    file.Append(MakeTriple("new"));
+  }
+  EXPECT_EQ(ReadFileBytes("NEW.DBF"), "new");
   WriteFileBytes("DATA.DBF", "aaabbb");
-  RecordFile<Triple> file("DATA.DBF", RecordFile<Triple>::Mode::CreateNew);
-  EXPECT_EQ(file.Count(), 0);
-  file.Append(MakeTriple("new"));
+  RecordFile<Triple> file("DATA.DBF", Mode::OpenOrCreate);
+  EXPECT_EQ(file.Count(), 2);
+  file.Append(MakeTriple("ccc"));
   file.Close();
-  EXPECT_EQ(ReadFileBytes("DATA.DBF"), "new");
+  EXPECT_EQ(ReadFileBytes("DATA.DBF"), "aaabbbccc");
 }
 
 using RecordFileDeathTest = RecordFileTest;
@@ -71,9 +78,9 @@ TEST_F(RecordFileDeathTest, FailuresEndTheProgramWithTheDosErrorNumber) {
   Triple record{};
   EXPECT_EXIT(RecordFile<Triple>("MISSING.DBF", Mode::OpenExisting), ::testing::ExitedWithCode(2),
               "Runtime error 2 at 0000:0000\\.\nWhile opening MISSING\\.DBF: No such file or directory");
-  EXPECT_EXIT(RecordFile<Triple>("DATA.DBF/X", Mode::CreateNew), ::testing::ExitedWithCode(3),
+  EXPECT_EXIT(RecordFile<Triple>("DATA.DBF/X", Mode::OpenOrCreate), ::testing::ExitedWithCode(3),
               "Runtime error 3 at");
-  EXPECT_EXIT(RecordFile<Triple>("FOLDER.DBF", Mode::CreateNew), ::testing::ExitedWithCode(5),
+  EXPECT_EXIT(RecordFile<Triple>("FOLDER.DBF", Mode::OpenOrCreate), ::testing::ExitedWithCode(5),
               "Runtime error 5 at 0000:0000\\.\nWhile creating FOLDER\\.DBF: Is a directory");
   EXPECT_EXIT(RecordFile<Triple>("DATA.DBF", Mode::OpenExisting).Read(2, record), ::testing::ExitedWithCode(100),
               "Runtime error 100 at 0000:0000\\.\nWhile reading DATA\\.DBF: record 2 is past the end");
@@ -83,7 +90,7 @@ TEST_F(RecordFileDeathTest, FailuresEndTheProgramWithTheDosErrorNumber) {
 }
 
 TEST_F(RecordFileDeathTest, AFullDiskIsADiskWriteError) {
-  RecordFile<Triple> file("/dev/full", RecordFile<Triple>::Mode::CreateNew);
+  RecordFile<Triple> file("/dev/full", RecordFile<Triple>::Mode::OpenOrCreate);
   EXPECT_EXIT(file.Append(MakeTriple("abc")), ::testing::ExitedWithCode(101),
               "Runtime error 101 at 0000:0000\\.\nWhile writing /dev/full: No space left on device");
 }

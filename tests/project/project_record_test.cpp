@@ -141,7 +141,7 @@ TEST(ProjectRecordFile, ARecordWrittenIsReadBackByteForByte) {
   written.ProjectName = "Inventory for the warehouse";
   ASSERT_TRUE(Real48::FromDouble(-1234.5, written.Survey.EstimatedCost));
   {
-    RecordFile<ProjectRecord> file("KOVRAPRJ.DBF", RecordFile<ProjectRecord>::Mode::CreateNew);
+    RecordFile<ProjectRecord> file("KOVRAPRJ.DBF", RecordFile<ProjectRecord>::Mode::OpenOrCreate);
     file.Append(written);
     EXPECT_EQ(file.Count(), 1);
   }

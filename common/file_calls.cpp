@@ -1,0 +1,106 @@
+#include "common/file_calls.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <vector>
+
+#include "common/file_faults.h"
+
+namespace kovra::file_calls {
+namespace {
+
+using file_fault_seam::BeforeOperation;
+
+// The result of a call the seam made fail.
+template <typename Result>
+Result Failed(int error) {
+  errno = error;
+  return static_cast<Result>(-1);
+}
+
+template <typename Call>
+auto Retried(Call call) {
+  for (;;) {
+    const auto result = call();
+    if (result >= 0 || errno != EINTR) return result;
+  }
+}
+
+}  // namespace
+
+int Open(const std::string& path, int flags, mode_t mode) {
+  if (const int error = BeforeOperation(false)) return Failed<int>(error);
+  return Retried([&] { return ::open(path.c_str(), flags, mode); });
+}
+
+int CreateTemporary(std::string& pattern) {
+  if (const int error = BeforeOperation(false)) return Failed<int>(error);
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  const int fd = Retried([&] { return ::mkostemp(name.data(), O_CLOEXEC); });
+  if (fd >= 0) pattern.assign(name.data());
+  return fd;
+}
+
+int Status(int fd, struct stat& status) {
+  if (const int error = BeforeOperation(false)) return Failed<int>(error);
+  return ::fstat(fd, &status);
+}
+
+int PathStatus(const std::string& path, struct stat& status) {
+  if (const int error = BeforeOperation(false)) return Failed<int>(error);
+  return ::stat(path.c_str(), &status);
+}
+
+ssize_t ReadAt(int fd, void* data, std::size_t size, off_t offset) {
+  if (const int error = BeforeOperation(false)) return Failed<ssize_t>(error);
+  return Retried([&] { return ::pread(fd, data, size, offset); });
+}
+
+ssize_t WriteAt(int fd, const void* data, std::size_t size, off_t offset) {
+  if (const int error = BeforeOperation(true, &size)) return Failed<ssize_t>(error);
+  return Retried([&] { return ::pwrite(fd, data, size, offset); });
+}
+
+ssize_t Write(int fd, const void* data, std::size_t size) {
+  if (const int error = BeforeOperation(true, &size)) return Failed<ssize_t>(error);
+  return Retried([&] { return ::write(fd, data, size); });
+}
+
+int Truncate(int fd, off_t length) {
+  if (const int error = BeforeOperation(false)) return Failed<int>(error);
+  return Retried([&] { return ::ftruncate(fd, length); });
+}
+
+int ChangeMode(int fd, mode_t mode) {
+  if (const int error = BeforeOperation(false)) return Failed<int>(error);
+  return ::fchmod(fd, mode);
+}
+
+int Sync(int fd) {
+  if (const int error = BeforeOperation(false)) return Failed<int>(error);
+  return Retried([&] { return ::fsync(fd); });
+}
+
+int Close(int fd) {
+  if (const int error = BeforeOperation(false)) {
+    ::close(fd);  // the descriptor goes, as after a real failure
+    return Failed<int>(error);
+  }
+  return ::close(fd);
+}
+
+int Rename(const std::string& from, const std::string& to) {
+  if (const int error = BeforeOperation(false)) return Failed<int>(error);
+  return ::rename(from.c_str(), to.c_str());
+}
+
+int Remove(const std::string& path) {
+  if (const int error = BeforeOperation(false)) return Failed<int>(error);
+  return ::unlink(path.c_str());
+}
+
+}  // namespace kovra::file_calls

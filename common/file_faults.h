@@ -1,0 +1,41 @@
+#pragma once
+#include <cstddef>
+
+namespace kovra {
+
+// A seam for tests: every system call through which the file layer reaches
+// the disk (file_calls.h) counts as one file operation, and a test can make
+// the k-th of them fail, as a full disk, a denied access or a failing disk
+// would. Nothing but tests arms a fault; the program itself never does.
+
+enum class FileFaultKind {
+  NoSpace,       // ENOSPC
+  AccessDenied,  // EACCES
+  IoError,       // EIO
+  // The disk fills up during the operation: a write puts down the first
+  // half of its bytes and says so; every write after it fails with ENOSPC
+  // until the faults are cleared. Any other operation fails with ENOSPC.
+  ShortWrite,
+};
+
+// Makes the operation-th file operation from now on (1 is the next one)
+// fail with that kind of fault. One fault at a time: a new one replaces the
+// one armed before.
+void InjectFileFault(long operation, FileFaultKind kind);
+
+// Disarms the faults and starts the operation count from 0 again.
+void ClearFileFaults();
+
+// The file operations since the program started or the faults were last
+// cleared, so that a test can try a fault at every operation of a run.
+long FileOperationCount();
+
+namespace file_fault_seam {
+
+// Asked by the file layer before each file operation: the errno the
+// operation must fail with, or 0 to carry it out. For a write, `size` is the
+// number of bytes it is about to write, and may be cut down (a short write).
+int BeforeOperation(bool writes, std::size_t* size = nullptr);
+
+}  // namespace file_fault_seam
+}  // namespace kovra
