@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -80,23 +83,37 @@ void CheckedFile::WriteAt(std::uint64_t offset, const void* data, std::size_t si
   struct stat status {};
   if (file_calls::Status(fd_, status) != 0) FailFromErrno(FileAction::Write);
   const auto lengthBefore = static_cast<std::uint64_t>(status.st_size);
-  const std::uint64_t end = offset + size;
-  const auto* bytes = static_cast<const unsigned char*>(data);
-  int error = 0;
-  while (size > 0) {
-    const ssize_t put = file_calls::WriteAt(fd_, bytes, size, static_cast<off_t>(offset));
-    if (put <= 0) {
-      error = put < 0 ? errno : ENOSPC;
-      break;
-    }
-    bytes += put;
-    size -= static_cast<std::size_t>(put);
-    offset += static_cast<std::uint64_t>(put);
+  // The bytes the write replaces, put back should it fail halfway.
+  std::string replaced;
+  if (offset < lengthBefore) {
+    replaced.resize(static_cast<std::size_t>(std::min<std::uint64_t>(offset + size, lengthBefore) - offset));
+    ReadAt(offset, replaced.data(), replaced.size());
   }
-  if (error == 0) return;
-  // Nothing of a failed write may stay past the old end of the file.
-  if (lengthBefore < end) file_calls::Truncate(fd_, static_cast<off_t>(lengthBefore));
-  RuntimeIoErrorFromErrno(error, FileAction::Write, name_);
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  for (std::size_t done = 0; done < size;) {
+    const ssize_t put = file_calls::WriteAt(fd_, bytes + done, size - done, static_cast<off_t>(offset + done));
+    if (put <= 0) {
+      const int error = put < 0 ? errno : ENOSPC;
+      UndoWrite(offset, replaced, lengthBefore);
+      RuntimeIoErrorFromErrno(error, FileAction::Write, name_);
+    }
+    done += static_cast<std::size_t>(put);
+  }
+}
+
+void CheckedFile::UndoWrite(std::uint64_t offset, const std::string& replaced, std::uint64_t lengthBefore) {
+  // Best effort, and straight to the system: the failure being mended is
+  // the one a test injects, and mending it must not meet it again.
+  for (std::size_t done = 0; done < replaced.size();) {
+    const ssize_t put = ::pwrite(fd_, replaced.data() + done, replaced.size() - done,
+                                 static_cast<off_t>(offset + done));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) break;
+    done += static_cast<std::size_t>(put);
+  }
+  if (::ftruncate(fd_, static_cast<off_t>(lengthBefore)) != 0) {
+    // Nothing more can be done; the failure of the write is reported.
+  }
 }
 
 void CheckedFile::Close() {

@@ -34,9 +34,10 @@ class CheckedFile {
   std::uint64_t Size() const;
   // Reads exactly `size` bytes at `offset`; fewer is a disk read error.
   void ReadAt(std::uint64_t offset, void* data, std::size_t size) const;
-  // Writes all `size` bytes at `offset`. When that fails, the file is cut
-  // back to the length it had before, so that no part of the bytes stays
-  // behind the old end, and then the failure is reported.
+  // Writes all `size` bytes at `offset`. When that fails, the file is put
+  // back as it was (the bytes it held there written again, the length it
+  // had restored), so that no part of a failed write stays behind, and then
+  // the failure is reported.
   void WriteAt(std::uint64_t offset, const void* data, std::size_t size);
   void Close();
 
@@ -46,6 +47,7 @@ class CheckedFile {
  private:
   void RequireOpen(FileAction action) const;
   [[noreturn]] void FailFromErrno(FileAction action) const;
+  void UndoWrite(std::uint64_t offset, const std::string& replaced, std::uint64_t lengthBefore);
 
   std::string name_;
   int fd_ = -1;

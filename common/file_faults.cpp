@@ -9,6 +9,7 @@ struct FaultState {
   long Operations = 0;
   long FaultAt = 0;  // 0: none armed
   FileFaultKind Kind = FileFaultKind::NoSpace;
+  bool DiskFilling = false;  // the next write is a short one
   bool DiskFull = false;
 };
 
@@ -44,17 +45,19 @@ namespace file_fault_seam {
 int BeforeOperation(bool writes, std::size_t* size) {
   FaultState& state = State();
   ++state.Operations;
+  const bool struck = state.FaultAt != 0 && state.Operations == state.FaultAt;
+  if (struck) state.FaultAt = 0;
+  if (struck && state.Kind == FileFaultKind::ShortWrite) state.DiskFilling = true;
   if (writes && state.DiskFull) return ENOSPC;
-  if (state.FaultAt == 0 || state.Operations != state.FaultAt) return 0;
-  state.FaultAt = 0;
-  if (state.Kind == FileFaultKind::ShortWrite) {
+  if (writes && state.DiskFilling) {
+    state.DiskFilling = false;
     state.DiskFull = true;
-    if (writes && size != nullptr && *size > 1) {
-      *size /= 2;
-      return 0;
-    }
+    if (size == nullptr || *size < 2) return ENOSPC;
+    *size /= 2;
+    return 0;
   }
-  return ErrorOf(state.Kind);
+  if (struck && state.Kind != FileFaultKind::ShortWrite) return ErrorOf(state.Kind);
+  return 0;
 }
 
 }  // namespace file_fault_seam

@@ -12,9 +12,10 @@ enum class FileFaultKind {
   NoSpace,       // ENOSPC
   AccessDenied,  // EACCES
   IoError,       // EIO
-  // The disk fills up during the operation: a write puts down the first
-  // half of its bytes and says so; every write after it fails with ENOSPC
-  // until the faults are cleared. Any other operation fails with ENOSPC.
+  // The disk fills up from the operation on: the first write from there
+  // puts down the first half of its bytes and says so (a write of one byte
+  // fails with ENOSPC), and every write after it fails with ENOSPC until
+  // the faults are cleared. Operations that do not write go on working.
   ShortWrite,
 };
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "tests/support/child_run.h"
 #include "tests/support/temp_folder.h"
 
 namespace kovra {
@@ -34,11 +35,14 @@ TEST_F(FileExistsTest, OnlyTheFirstTwelveCharactersCount) {
   EXPECT_FALSE(FileExists("LONGERNAME.TKN"));
 }
 
+// Asked by a user whom permission bits stop: the tests run as root, who
+// reads every file, so the child gives up root first.
 TEST_F(FileExistsTest, AFileThatCannotBeReadDoesNotExist) {
-  if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
   WriteFileBytes("SECRET.DBF", "x");
   ::chmod("SECRET.DBF", 0);
-  EXPECT_FALSE(FileExists("SECRET.DBF"));
+  const auto run = testing::RunInChild([] { EXPECT_FALSE(FileExists("SECRET.DBF")); },
+                                       testing::ChildUser::Unprivileged);
+  EXPECT_EQ(run.ExitCode, 0) << run.Out;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "tests/support/child_run.h"
+#include "tests/support/every_file_fault.h"
 #include "tests/support/temp_folder.h"
 
 namespace kovra {
@@ -69,6 +71,68 @@ TEST_F(RecordFileTest, OpenOrCreateCreatesAMissingFileAndKeepsAnExistingOne) {
   EXPECT_EQ(ReadFileBytes("DATA.DBF"), "aaabbbccc");
 }
 
+// A user whom permission bits stop (the child gives up root, as the tests
+// run as root): a file that may not be written is read as usual, and only
+// a write fails.
+TEST_F(RecordFileTest, AFileThatMayNotBeWrittenIsReadOpenedForReading) {
+  WriteFileBytes("DATA.DBF", "aaabbb");
+  ::chmod("DATA.DBF", 0444);
+  const auto reading = testing::RunInChild(
+      [] {
+        RecordFile<Triple> file("DATA.DBF", RecordFile<Triple>::Mode::ReadOnly);
+        Triple record{};
+        file.Read(1, record);
+        EXPECT_EQ(TextOf(record), "bbb");
+        file.Close();
+      },
+      testing::ChildUser::Unprivileged);
+  EXPECT_EQ(reading.ExitCode, 0) << reading.Out << reading.Err;
+  const auto writing = testing::RunInChild(
+      [] { RecordFile<Triple>("DATA.DBF", RecordFile<Triple>::Mode::OpenExisting).Write(0, MakeTriple("xyz")); },
+      testing::ChildUser::Unprivileged);
+  EXPECT_EQ(writing.ExitCode, 5);
+  EXPECT_EQ(writing.Err, "Runtime error 5 at 0000:0000.\nWhile opening DATA.DBF: Permission denied\n");
+  EXPECT_EQ(ReadFileBytes("DATA.DBF"), "aaabbb");
+}
+
+// Every file operation of a record write fails in turn, in each way: the
+// file is as it was before, or holds the record (when only closing it
+// failed), never a part of it. The
+// appended record goes over a partial one at the end; the other overwrites
+// a record in place.
+TEST_F(RecordFileTest, AFaultAtAnyOperationOfAWriteLeavesTheFileAsItWasOrWritten) {
+  struct Case {
+    long Position;
+    std::string After;
+  };
+  const std::string before = "aaabbbcc";
+  for (const Case& c : {Case{2, "aaabbbxyz"}, Case{1, "aaaxyzcc"}}) {
+    testing::ForEveryFileFault([&] { WriteFileBytes("DATA.DBF", before); },
+                               [&] {
+                                 RecordFile<Triple> file("DATA.DBF", RecordFile<Triple>::Mode::OpenExisting);
+                                 file.Write(c.Position, MakeTriple("xyz"));
+                                 file.Close();
+                               },
+                               [&](const testing::FaultedRun& faulted) {
+                                 testing::ExpectOldOrNewFile(faulted, "DATA.DBF", before, c.After, {"DATA.DBF"},
+                                                             {"DATA.DBF"}, testing::AfterAnError::OldOrNewFile);
+                               });
+  }
+}
+
+// The case the user meets: the disk fills up while a record is appended.
+TEST_F(RecordFileTest, AFullDiskDuringAnAppendLeavesTheFileByteForByte) {
+  const std::string before = std::string(3000, 'a') + "bb";
+  WriteFileBytes("DATA.DBF", before);
+  const auto run = testing::RunInChild([] {
+    InjectFileFault(1, FileFaultKind::ShortWrite);
+    RecordFile<Triple>("DATA.DBF", RecordFile<Triple>::Mode::OpenExisting).Append(MakeTriple("xyz"));
+  });
+  EXPECT_EQ(run.ExitCode, 101);
+  EXPECT_EQ(run.Err, "Runtime error 101 at 0000:0000.\nWhile writing DATA.DBF: No space left on device\n");
+  EXPECT_TRUE(ReadFileBytes("DATA.DBF") == before);
+}
+
 using RecordFileDeathTest = RecordFileTest;
 
 TEST_F(RecordFileDeathTest, FailuresEndTheProgramWithTheDosErrorNumber) {
@@ -93,6 +157,13 @@ TEST_F(RecordFileDeathTest, AFullDiskIsADiskWriteError) {
   RecordFile<Triple> file("/dev/full", RecordFile<Triple>::Mode::OpenOrCreate);
   EXPECT_EXIT(file.Append(MakeTriple("abc")), ::testing::ExitedWithCode(101),
               "Runtime error 101 at 0000:0000\\.\nWhile writing /dev/full: No space left on device");
+}
+
+TEST_F(RecordFileDeathTest, AWriteToAFileOpenedForReadingIsRefused) {
+  WriteFileBytes("DATA.DBF", "aaa");
+  RecordFile<Triple> file("DATA.DBF", RecordFile<Triple>::Mode::ReadOnly);
+  EXPECT_EXIT(file.Write(0, MakeTriple("xyz")), ::testing::ExitedWithCode(5),
+              "Runtime error 5 at 0000:0000\\.\nWhile writing DATA\\.DBF: the file is open for reading only");
 }
 
 TEST_F(RecordFileDeathTest, AShortReadIsADiskReadError) {
