@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -99,6 +100,8 @@ const std::vector<ToolFailureCase> kFailureCases = {
      "menu.mnu holds no menu items.\n", {"menu.mnu"}, "", ""},
     {"FirstLineEmpty", [] { WriteFileBytes("menu.mnu", "\r\nAdd\r\n"); }, {"menu"}, {}, 1, kBanner,
      "menu.mnu holds no menu items.\n", {"menu.mnu"}, "", ""},
+    // A named pipe would keep the program waiting for a writer for ever.
+    {"InputIsANamedPipe", [] { mkfifo("menu.mnu", 0644); }, {"menu"}, {}, 1, kBanner, "Not able to open menu.mnu.\n", {"menu.mnu"}, "", ""},
     {"OutputNotCreatable",
      [] {
        WriteFileBytes("menu.mnu", "Add\n");

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -76,6 +77,8 @@ const std::vector<ToolFailureCase> kFailureCases = {
     {"MissingInput", [] {}, {"form"}, {}, 1, "", "Not able to open form.scr,\n", {}, "", ""},
     {"UnreadableInput", [] { std::filesystem::create_directory("form.scr"); }, {"form"}, {}, 1, "",
      "Not able to open form.scr,\n", {"form.scr"}, "", ""},
+    // A named pipe would keep the program waiting for a writer for ever.
+    {"InputIsANamedPipe", [] { mkfifo("form.scr", 0644); }, {"form"}, {}, 1, "", "Not able to open form.scr,\n", {"form.scr"}, "", ""},
     {"OutputNotCreatable",
      [] {
        WriteFileBytes("form.scr", "NAME:\n");

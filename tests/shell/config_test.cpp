@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "common/file_faults.h"
 #include "common/scripted_console.h"
 #include "shell/config.h"
+#include "tests/support/child_run.h"
+#include "tests/support/every_file_fault.h"
 
 namespace kovra {
 namespace {
@@ -134,6 +137,77 @@ TEST_F(ConfigTest, BlankClearsTheOwner) {
   InstallScriptedConsole().Text(" ").Enter().Enter().Enter().Enter().Enter().Key(' ');
   SystemSetup();
   EXPECT_EQ(Loaded().Owner.str(), "");
+}
+
+// A set-up that keeps every value, then the key after the start-up screen.
+void KeepEverything(ScriptedBackend& script) { script.Enter().Enter().Enter().Enter().Enter().Key(' '); }
+
+void StoreOwner(const char* owner) {
+  ConfigRecord config;
+  DefaultConfig(config);
+  config.Owner = owner;
+  SaveConfig(config);
+}
+
+// A configuration that may not be written, as a user whom permission bits
+// stop meets it (the tests run as root: the child gives up root first). It
+// is read and shown at start-up; only saving the set-up fails.
+TEST_F(ConfigTest, AConfigurationThatMayNotBeWrittenIsShownAndOnlyItsSaveFails) {
+  StoreOwner("Ann Analyst");
+  const std::vector<unsigned char> before = ReadBytes();
+  fs::permissions(ConfigFileName, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  testing::LetEveryoneWriteTheFolder();
+
+  const auto shown = testing::RunInChild(
+      [] {
+        InstallScriptedConsole().Key(' ');
+        ShowConfigurationLoaded();
+        EXPECT_EQ(Crt().RowText(10).substr(20, 25), "REGISTERED TO:Ann Analyst");
+      },
+      testing::ChildUser::Unprivileged);
+  EXPECT_EQ(shown.ExitCode, 0) << shown.Out << shown.Err;
+
+  const auto saved = testing::RunInChild(
+      [] {
+        KeepEverything(InstallScriptedConsole());
+        SystemSetup();
+      },
+      testing::ChildUser::Unprivileged);
+  EXPECT_EQ(saved.ExitCode, 5);
+  EXPECT_EQ(saved.Err, "Runtime error 5 at 0000:0000.\nWhile creating KOVRASYS.CFG: Permission denied\n");
+  EXPECT_EQ(ReadBytes(), before);
+}
+
+TEST_F(ConfigTest, AFullDiskAtTheSaveLeavesTheOldConfigurationByteForByte) {
+  StoreOwner("Ann Analyst");
+  const std::vector<unsigned char> before = ReadBytes();
+  const auto run = testing::RunInChild([] {
+    KeepEverything(InstallScriptedConsole());
+    InjectFileFault(1, FileFaultKind::ShortWrite);
+    SystemSetup();
+  });
+  EXPECT_EQ(run.ExitCode, 101);
+  EXPECT_EQ(run.Err, "Runtime error 101 at 0000:0000.\nWhile writing KOVRASYS.CFG: No space left on device\n");
+  EXPECT_EQ(ReadBytes(), before);
+  EXPECT_EQ(testing::FolderContents(), std::vector<std::string>{ConfigFileName});
+}
+
+// Every file operation of a set-up (reading the file, saving it, reading it
+// back) fails in turn: the file is the old one or the new one, never a mix.
+TEST_F(ConfigTest, AFaultAtAnyFileOperationOfASetupLeavesTheOldOrTheNewConfiguration) {
+  StoreOwner("Ann Analyst");
+  const std::vector<unsigned char> oldRecord = ReadBytes();
+  const std::string oldBytes(oldRecord.begin(), oldRecord.end());
+  const auto setup = [] {
+    KeepEverything(InstallScriptedConsole());
+    SystemSetup();
+  };
+  setup();
+  const std::vector<unsigned char> newRecord = ReadBytes();
+  testing::ForEveryFileFault([&] { WriteBytes(oldRecord); }, setup, [&](const testing::FaultedRun& faulted) {
+    testing::ExpectOldOrNewFile(faulted, ConfigFileName, oldBytes, std::string(newRecord.begin(), newRecord.end()),
+                                {ConfigFileName}, {ConfigFileName}, testing::AfterAnError::OldOrNewFile);
+  });
 }
 
 }  // namespace
