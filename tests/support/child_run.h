@@ -1,13 +1,11 @@
 #pragma once
 #include <gtest/gtest.h>
 #include <grp.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 
@@ -39,14 +37,14 @@ inline void LetEveryoneWriteTheFolder() {
 // that ends the program, as a run-time error does, gives its exit code.
 // Standard output and standard error are captured.
 inline ProgramRun RunInChild(const std::function<void()>& body, ChildUser user = ChildUser::Same) {
-  char pattern[] = "/tmp/kovra-child-XXXXXX";
-  const std::filesystem::path captures = mkdtemp(pattern);
-  const std::string outPath = (captures / "out").string();
-  const std::string errPath = (captures / "err").string();
+  const CaptureFiles captures;
   std::fflush(nullptr);
   const pid_t child = fork();
   if (child == 0) {
-    if (!std::freopen(outPath.c_str(), "w", stdout) || !std::freopen(errPath.c_str(), "w", stderr)) _exit(127);
+    if (!std::freopen(captures.OutPath().c_str(), "w", stdout) ||
+        !std::freopen(captures.ErrPath().c_str(), "w", stderr)) {
+      _exit(127);
+    }
     if (user == ChildUser::Unprivileged && geteuid() == 0 &&
         (setgroups(0, nullptr) != 0 || setgid(NobodyId) != 0 || setuid(NobodyId) != 0)) {
       _exit(126);
@@ -55,17 +53,10 @@ inline ProgramRun RunInChild(const std::function<void()>& body, ChildUser user =
     std::fflush(nullptr);
     _exit(::testing::Test::HasFailure() ? 1 : 0);
   }
-  int status = 0;
-  waitpid(child, &status, 0);
-  const auto slurp = [](const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-  };
   ProgramRun run;
-  run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-  run.Out = slurp(outPath);
-  run.Err = slurp(errPath);
-  std::filesystem::remove_all(captures);
+  run.ExitCode = WaitForExit(child);
+  run.Out = FileText(captures.OutPath());
+  run.Err = FileText(captures.ErrPath());
   return run;
 }
 

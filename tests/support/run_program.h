@@ -29,16 +29,49 @@ struct ProgramOptions {
   long FileSizeLimit = -1;
 };
 
-// Runs program with args in the current folder and waits for it. Standard
-// output and standard error go through files outside the current folder, so
-// that the folder holds only what the program itself wrote.
+// Files outside the current folder that take a child's standard output
+// and standard error, so that the folder holds only what the child itself
+// wrote; removed with the object.
+class CaptureFiles {
+ public:
+  CaptureFiles() {
+    char pattern[] = "/tmp/kovra-run-XXXXXX";
+    folder_ = mkdtemp(pattern);
+  }
+  ~CaptureFiles() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  CaptureFiles(const CaptureFiles&) = delete;
+  CaptureFiles& operator=(const CaptureFiles&) = delete;
+
+  std::string OutPath() const { return (folder_ / "out").string(); }
+  std::string ErrPath() const { return (folder_ / "err").string(); }
+
+ private:
+  std::filesystem::path folder_;
+};
+
+inline std::string FileText(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// Waits for the child: its exit code, or the negated number of the signal
+// that ended it.
+inline int WaitForExit(pid_t child) {
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+// Runs program with args in the current folder and waits for it; standard
+// output and standard error are captured.
 inline ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
                              const ProgramOptions& options = {}) {
-  char pattern[] = "/tmp/kovra-run-XXXXXX";
-  const std::filesystem::path captures = mkdtemp(pattern);
-  const std::string outPath =
-      options.StdoutPath.empty() ? (captures / "out").string() : options.StdoutPath;
-  const std::string errPath = (captures / "err").string();
+  const CaptureFiles captures;
+  const std::string outPath = options.StdoutPath.empty() ? captures.OutPath() : options.StdoutPath;
+  const std::string errPath = captures.ErrPath();
 
   const pid_t child = fork();
   if (child == 0) {
@@ -61,18 +94,10 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
     execv(program.c_str(), argv.data());
     _exit(127);
   }
-  int status = 0;
-  waitpid(child, &status, 0);
-
-  const auto slurp = [](const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-  };
   ProgramRun run;
-  run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-  if (options.StdoutPath.empty()) run.Out = slurp(outPath);
-  run.Err = slurp(errPath);
-  std::filesystem::remove_all(captures);
+  run.ExitCode = WaitForExit(child);
+  if (options.StdoutPath.empty()) run.Out = FileText(outPath);
+  run.Err = FileText(errPath);
   return run;
 }
 
