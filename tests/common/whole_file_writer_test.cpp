@@ -93,7 +93,9 @@ TEST_F(WholeFileWriterTest, AFaultAtAnyOperationLeavesTheOldFileOrTheNew) {
 
 TEST_F(WholeFileWriterTest, AFaultWhileCreatingAFileLeavesNoFile) {
   testing::ForEveryFileFault([] { fs::remove("KOVRASYS.CFG"); },
-                             [] { WriteWholeFile("KOVRASYS.CFG", Pair{{'n', 'w'}}); },
+                             [] {
+                               WriteWholeFile("KOVRASYS.CFG", Pair{{'n', 'w'}});
+                             },
                              [](const testing::FaultedRun& faulted) {
                                testing::ExpectOldOrNewFile(faulted, "KOVRASYS.CFG", std::nullopt, "nw", {},
                                                            {"KOVRASYS.CFG"});
@@ -119,15 +121,18 @@ TEST_F(WholeFileWriterTest, AFileOrFolderThatMayNotBeWrittenIsAccessDenied) {
   WriteFileBytes("KOVRASYS.CFG", "old");
   ::chmod("KOVRASYS.CFG", 0444);
   testing::LetEveryoneWriteTheFolder();
-  const auto readOnlyFile = RunInChild([] { WriteWholeFile("KOVRASYS.CFG", Pair{{'n', 'w'}}); },
-                                       testing::ChildUser::Unprivileged);
+  const auto readOnlyFile = RunInChild(
+      [] {
+        WriteWholeFile("KOVRASYS.CFG", Pair{{'n', 'w'}});
+      },
+      testing::ChildUser::Unprivileged);
   EXPECT_EQ(readOnlyFile.ExitCode, 5);
   EXPECT_EQ(readOnlyFile.Err, "Runtime error 5 at 0000:0000.\nWhile creating KOVRASYS.CFG: Permission denied\n");
 
   fs::permissions(".", fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
   ::chmod("KOVRASYS.CFG", 0666);
-  const auto readOnlyFolder = RunInChild([] { ReportFile("SURVEY.REP").WriteLine("x"); },
-                                         testing::ChildUser::Unprivileged);
+  const auto readOnlyFolder =
+      RunInChild([] { ReportFile("SURVEY.REP").WriteLine("x"); }, testing::ChildUser::Unprivileged);
   EXPECT_EQ(readOnlyFolder.ExitCode, 5);
   EXPECT_EQ(readOnlyFolder.Err, "Runtime error 5 at 0000:0000.\nWhile creating SURVEY.REP: Permission denied\n");
   EXPECT_EQ(ReadFileBytes("KOVRASYS.CFG"), "old");

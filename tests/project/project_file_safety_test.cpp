@@ -112,8 +112,7 @@ TEST(FullDisk, AFaultAtAnyFileOperationOfASaveLeavesTheFileAsItWasOrSaved) {
                              },
                              [&](const testing::FaultedRun& faulted) {
                                testing::ExpectOldOrNewFile(faulted, FileName, before, before + RecordBytes(saved),
-                                                           {FileName}, {FileName},
-                                                           testing::AfterAnError::OldOrNewFile);
+                                                           {FileName}, {FileName}, testing::AfterAnError::OldOrNewFile);
                              });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-#include <gtest/gtest.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -27,9 +27,7 @@ inline constexpr uid_t NobodyId = 65534;
 
 // Lets the unprivileged child create and remove files in the current
 // folder, which it can only read otherwise.
-inline void LetEveryoneWriteTheFolder() {
-  std::filesystem::permissions(".", std::filesystem::perms::all);
-}
+inline void LetEveryoneWriteTheFolder() { std::filesystem::permissions(".", std::filesystem::perms::all); }
 
 // Runs body in a forked child, in the current folder, and waits for it.
 // The child ends with 0 when body returns without a failed expectation
