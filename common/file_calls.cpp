@@ -70,11 +70,6 @@ ssize_t Write(int fd, const void* data, std::size_t size) {
   return Retried([&] { return ::write(fd, data, size); });
 }
 
-int Truncate(int fd, off_t length) {
-  if (const int error = BeforeOperation(false)) return Failed<int>(error);
-  return Retried([&] { return ::ftruncate(fd, length); });
-}
-
 int ChangeMode(int fd, mode_t mode) {
   if (const int error = BeforeOperation(false)) return Failed<int>(error);
   return ::fchmod(fd, mode);

@@ -8,7 +8,9 @@
 // The system calls through which the file layer reaches the disk. They
 // behave as the calls they stand for (-1 and errno on failure; reads,
 // writes and opens are retried when a signal interrupts them), and each is
-// one file operation that a test can make fail (file_faults.h).
+// one file operation that a test can make fail (file_faults.h). Left out on
+// purpose: FileExists, which never fails, and the repair after a failed
+// record write, which must not meet the fault it mends.
 namespace kovra::file_calls {
 
 int Open(const std::string& path, int flags, mode_t mode = 0);
@@ -19,7 +21,6 @@ int PathStatus(const std::string& path, struct stat& status);
 ssize_t ReadAt(int fd, void* data, std::size_t size, off_t offset);
 ssize_t WriteAt(int fd, const void* data, std::size_t size, off_t offset);
 ssize_t Write(int fd, const void* data, std::size_t size);
-int Truncate(int fd, off_t length);
 int ChangeMode(int fd, mode_t mode);
 int Sync(int fd);
 // Not retried: the descriptor is gone after close() whatever it returns.
