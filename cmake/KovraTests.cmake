@@ -11,8 +11,9 @@
 # The program links GoogleTest's main, sees the source root on its include
 # path and runs with TZ=UTC. With FIXED_CLOCK, suites whose names begin with
 # FixedClock are left out of the normal run and run once more as a whole
-# under faketime, the clock fixed from outside the program at that moment
-# (the monotonic clock is left alone, or timeouts would never expire).
+# under faketime, the wall clock stopped from outside the program at that
+# moment (a running clock can pass into the next second on a busy machine);
+# the monotonic clock is left alone, or timeouts would never expire.
 include_guard(GLOBAL)
 
 find_program(FAKETIME faketime)
@@ -38,7 +39,7 @@ function(kovra_test_program)
     endif()
     gtest_discover_tests(${T_NAME} TEST_FILTER -FixedClock*.* ${discover_options})
     add_test(NAME ${T_NAME}.FixedClock
-      COMMAND ${FAKETIME} "${T_FIXED_CLOCK}" $<TARGET_FILE:${T_NAME}> --gtest_filter=FixedClock*.*)
+      COMMAND ${FAKETIME} -f "${T_FIXED_CLOCK}" $<TARGET_FILE:${T_NAME}> --gtest_filter=FixedClock*.*)
     set_tests_properties(${T_NAME}.FixedClock PROPERTIES
       ENVIRONMENT "TZ=UTC;DONT_FAKE_MONOTONIC=1;${KOVRA_PRELOAD_ENVIRONMENT}")
   else()
