@@ -7,42 +7,29 @@
 #include "reference/vendor_menu.h"
 #include "shell/boxes.h"
 #include "shell/config.h"
-#include "shell/menu_window.h"
+#include "shell/menu_loop.h"
 #include "shell/title_and_children.h"
 #include "shell/workbench_menus.h"
 
 namespace kovra {
 
 void RunMainMenu() {
-  bool quit = false;
-  while (!quit) {
-    switch (MenuPass(MainMenuTable())) {
-      case '1':
-        ProjectManagementMenu({.EditProject = [](ProjectRecord& project) { ProjectEditingMenu(project); },
-                               .ProjectUtilities = {}});
-        break;
-      case '2':
-        VendorMenu();
-        break;
-      case '3':
-        AlgorithmToolboxMenu();
-        break;
-      case '4':
-        SystemSetup();
-        break;
-      case '5':
-        DosShell();
-        break;
-      case '6':
-        RunHelpViewer();
-        break;
-      case 'E':
-        ConfirmQuit(quit);
-        break;
-      default:
-        break;
-    }
-  }
+  RunMenuLoop(MainMenuTable(),
+              {{'1',
+                [] {
+                  ProjectManagementMenu({.EditProject = [](ProjectRecord& project) { ProjectEditingMenu(project); },
+                                         .ProjectUtilities = {}});
+                }},
+               {'2', VendorMenu},
+               {'3', AlgorithmToolboxMenu},
+               {'4', SystemSetup},
+               {'5', DosShell},
+               {'6', RunHelpViewer}},
+              {.Leaving = [] {
+                bool quit = false;
+                ConfirmQuit(quit);
+                return quit;
+              }});
 }
 
 void DrawEndRunScreen() {

@@ -7,12 +7,6 @@
 #include "project/project_record.h"
 
 namespace kovra {
-namespace {
-
-constexpr int DefineFlag = 2;  // the define phase's place in PhaseDone
-
-}  // namespace
-
 void DefinePhase(ProjectRecord& project) {
   Console& crt = Crt();
   RequirementsBlock& requirements = project.Requirements;
@@ -30,7 +24,7 @@ void DefinePhase(ProjectRecord& project) {
       // show the page as it is now stored.
       screen.ChangePage();
     } else if (key == 'X') {
-      project.PhaseDone[DefineFlag] =
+      project.PhaseFlag(Phase::Define) =
           PhaseQuestionnaire("DEFINE PHASE QUESTIONNAIRE", "Is the Define Phase Done (Y/N) ?");
       break;
     }

@@ -11,15 +11,13 @@
 #include "phases/study_phase.h"
 #include "phases/survey_phase.h"
 #include "project/project_record.h"
-#include "shell/menu_window.h"
+#include "shell/menu_loop.h"
 #include "shell/title_and_children.h"
 #include "shell/workbench_menus.h"
 #include "shell/yes_no_prompt.h"
 
 namespace kovra {
 namespace {
-
-enum Phase { Survey, Study, Define, Evaluate, Design, Implement };
 
 using ReportWriter = std::function<void(const ProjectRecord&)> EditingMenuSteps::*;
 
@@ -45,38 +43,26 @@ struct PhaseKey {
 
 const std::vector<PhaseKey>& PhaseKeys() {
   static const std::vector<PhaseKey> keys = {
-      {'1', std::nullopt, "", Survey, &EditingMenuSteps::SurveyPhase, std::nullopt,
+      {'1', std::nullopt, "", Phase::Survey, &EditingMenuSteps::SurveyPhase, std::nullopt,
        {{20, 16, "Generate Statement of Feasibility (Y/N) ?", &EditingMenuSteps::WriteSurveyReport}}},
-      {'2', Survey, "Complete Survey First.", Study, &EditingMenuSteps::StudyPhase, std::nullopt,
+      {'2', Phase::Survey, "Complete Survey First.", Phase::Study, &EditingMenuSteps::StudyPhase, std::nullopt,
        {{20, 14, "Generate Study Phase Report (Y/N) ?", &EditingMenuSteps::WriteStudyReport}}},
-      {'3', Study, "Complete Study Phase.", Define, &EditingMenuSteps::DefinePhase, 14,
+      {'3', Phase::Study, "Complete Study Phase.", Phase::Define, &EditingMenuSteps::DefinePhase, 14,
        {{20, 14, "Generate Statement of User Requirements (Y/N) ?", &EditingMenuSteps::WriteDefineReport}}},
-      {'4', Define, "Complete Define Phase.", Evaluate, &EditingMenuSteps::EvaluatePhase, std::nullopt,
+      {'4', Phase::Define, "Complete Define Phase.", Phase::Evaluate, &EditingMenuSteps::EvaluatePhase, std::nullopt,
        {{20, 14, "Generate Evaluation Report (Y/N) ?", &EditingMenuSteps::WriteEvaluateReport},
         {20, 16, "Generate Purchaser Evaluation Summary (Y/N) ?", &EditingMenuSteps::WritePurchaseReport}}},
-      {'5', Evaluate, "Complete Evaluation Phase", Design, nullptr, std::nullopt, {}},
-      {'6', Design, "Complete the Design Phase", Implement, nullptr, std::nullopt, {}},
+      {'5', Phase::Evaluate, "Complete Evaluation Phase", Phase::Design, nullptr, std::nullopt, {}},
+      {'6', Phase::Design, "Complete the Design Phase", Phase::Implement, nullptr, std::nullopt, {}},
   };
   return keys;
 }
 
-// Light red on row 23 for a second; the menu is redrawn afterwards.
-void Refuse(std::string_view text) {
-  Console& crt = Crt();
-  crt.TextColor(12);
-  crt.WriteAt(30, 23, text);
-  crt.WriteLn();
-  crt.Delay(1000);
-}
-
+// Runs the phase, then offers its reports when the phase came back done.
 void RunPhaseKey(const PhaseKey& key, ProjectRecord& project, const EditingMenuSteps& steps) {
-  if (key.Predecessor && !project.PhaseDone[*key.Predecessor]) {
-    Refuse(key.Refusal);
-    return;
-  }
   if (key.Run == nullptr) return;
   (steps.*key.Run)(project);
-  if (!project.PhaseDone[key.Own]) return;
+  if (!project.PhaseFlag(key.Own)) return;
   Console& crt = Crt();
   if (key.OfferColour) crt.TextColor(*key.OfferColour);
   for (const ReportOffer& offer : key.Offers) {
@@ -98,17 +84,18 @@ const EditingMenuSteps& PhaseSteps() {
 void ProjectEditingMenu(ProjectRecord& project) { ProjectEditingMenu(project, PhaseSteps()); }
 
 void ProjectEditingMenu(ProjectRecord& project, const EditingMenuSteps& steps) {
-  for (;;) {
-    const char choice = MenuPass(ProjectEditingMenuTable());
-    if (choice == 'Q') return;
-    if (choice == '7') {
-      steps.RunHelpViewer();
-      continue;
+  std::vector<MenuAction> actions;
+  for (const PhaseKey& key : PhaseKeys()) {
+    MenuAction action{key.Key, [&key, &project, &steps] { RunPhaseKey(key, project, steps); }};
+    // Each key looks at the flag of the phase just before it only.
+    if (key.Predecessor) {
+      action.RefusedWhen = [&key, &project] { return !project.PhaseFlag(*key.Predecessor); };
+      action.Refusal = {.Column = 30, .Row = 23, .Text = key.Refusal, .Milliseconds = 1000, .EndsLine = true};
     }
-    for (const PhaseKey& key : PhaseKeys()) {
-      if (key.Key == choice) RunPhaseKey(key, project, steps);
-    }
+    actions.push_back(std::move(action));
   }
+  actions.push_back({'7', [&steps] { steps.RunHelpViewer(); }});
+  RunMenuLoop(ProjectEditingMenuTable(), actions);
 }
 
 }  // namespace kovra

@@ -139,7 +139,11 @@ struct DesignBlock {
   kovra::ModuleTable ModuleTable;
 };
 
-inline constexpr int PhaseCount = 6;  // Survey, Study, Define, Evaluate, Design, Implement
+inline constexpr int PhaseCount = 6;
+
+// The phases in their order; each has its flag in PhaseDone and its bar in
+// GanttBars.
+enum class Phase : std::uint8_t { Survey, Study, Define, Evaluate, Design, Implement };
 
 struct ProjectRecord {
   PString<30> ProjectName;
@@ -151,6 +155,10 @@ struct ProjectRecord {
   RequirementsBlock Requirements;
   TechnicalArea Technical;
   DesignBlock Design;
+
+  // The flag a phase rewrites when it is left through its closing question.
+  Bool8& PhaseFlag(Phase phase) { return PhaseDone[static_cast<int>(phase)]; }
+  const Bool8& PhaseFlag(Phase phase) const { return PhaseDone[static_cast<int>(phase)]; }
 };
 
 // Sets every field to the default of a new project. Only length bytes and

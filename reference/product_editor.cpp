@@ -1,9 +1,9 @@
 #include "reference/product_editor.h"
 
-#include "reference/editor_menu.h"
 #include "reference/product_record.h"
 #include "reference/product_screen.h"
 #include "reference/record_editor.h"
+#include "shell/menu_loop.h"
 #include "shell/title_and_children.h"
 #include "shell/workbench_menus.h"
 
@@ -48,8 +48,8 @@ void ViewProducts() { ProductEditor().ViewRecords(); }
 void DeleteProduct() { ProductEditor().DeleteRecord(); }
 
 void ProductMenu() {
-  RunEditorMenu(ProductMenuTable(),
-                {{'1', AddProducts}, {'2', ViewProducts}, {'3', DeleteProduct}, {'4', RunHelpViewer}});
+  RunMenuLoop(ProductMenuTable(),
+              {{'1', AddProducts}, {'2', ViewProducts}, {'3', DeleteProduct}, {'4', RunHelpViewer}});
 }
 
 }  // namespace kovra

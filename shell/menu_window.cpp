@@ -6,7 +6,6 @@
 
 #include "common/console.h"
 #include "common/dos_keys.h"
-#include "shell/status_lines.h"
 
 namespace kovra {
 namespace {
@@ -86,16 +85,6 @@ void ReadMenuChoice(const MenuTable& menu, char& choice) {
       return;
     }
   }
-}
-
-char MenuPass(const MenuTable& menu, const std::function<void()>& extraLine) {
-  ShowMenu(menu);
-  ShowDateTimeLine();
-  ShowBytesFree();
-  if (extraLine) extraLine();
-  char choice = 0;
-  ReadMenuChoice(menu, choice);
-  return choice;
 }
 
 }  // namespace kovra

@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-
 #include "shell/menu_table.h"
 
 namespace kovra {
@@ -16,10 +14,5 @@ void DrawMenuFrame(int rows, int width);
 // Enter takes the item under the pointer, Escape the last item. Returns the
 // hot key of the chosen item.
 void ReadMenuChoice(const MenuTable& menu, char& choice);
-
-// One pass of a menu loop: the window, the date and time line, the
-// bytes-free line, then whatever the caller adds (a status line), then the
-// choice.
-char MenuPass(const MenuTable& menu, const std::function<void()>& extraLine = {});
 
 }  // namespace kovra

@@ -9,7 +9,7 @@
 #include "common/scripted_console.h"
 #include "phases/project_editing_menu.h"
 #include "project/project_record.h"
-#include "tests/project/screen_at_delay.h"
+#include "tests/support/screen_at_delay.h"
 
 namespace kovra {
 namespace {

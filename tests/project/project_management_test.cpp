@@ -9,7 +9,7 @@
 #include "project/project_management.h"
 #include "project/project_record.h"
 #include "project/project_status.h"
-#include "tests/project/screen_at_delay.h"
+#include "tests/support/screen_at_delay.h"
 #include "tests/project/stored_projects.h"
 #include "tests/support/temp_folder.h"
 
