@@ -8,28 +8,18 @@
 
 namespace kovra {
 void DefinePhase(ProjectRecord& project) {
-  Console& crt = Crt();
   RequirementsBlock& requirements = project.Requirements;
-  RequirementScreen screen(requirements, RequirementScreen::Kind::Define);
-  for (;;) {
-    screen.ShowArrow();
-    bool extended = false;
-    const char key = ReadUpcasedKey(extended);
-    if (extended) {
-      screen.Navigate(key);
-    } else if (key == 'E') {
-      PString<30>& requirement = Requirement(requirements, screen.Line(), screen.Category());
-      EditLineAt(screen.TextColumn(), screen.TextRow(), requirement, 30);
-      // EditLine leaves the old characters past the new end on the screen;
-      // show the page as it is now stored.
-      screen.ChangePage();
-    } else if (key == 'X') {
-      project.PhaseFlag(Phase::Define) =
-          PhaseQuestionnaire("DEFINE PHASE QUESTIONNAIRE", "Is the Define Phase Done (Y/N) ?");
-      break;
-    }
-  }
-  crt.TextColor(15);
+  const RequirementScreen screen(requirements, RequirementScreen::Kind::Define);
+  RunListEditor(screen.Editor({{'E', [&](const ListPlace& at) {
+                                  PString<30>& requirement = Requirement(requirements, at.Line, at.Page);
+                                  EditLineAt(RequirementScreen::TextColumn, at.Row, requirement, 30);
+                                  // EditLine leaves the old characters past the new end on the screen;
+                                  // show the page as it is now stored.
+                                  screen.ChangePage(at.Page);
+                                }}}));
+  project.PhaseFlag(Phase::Define) =
+      PhaseQuestionnaire("DEFINE PHASE QUESTIONNAIRE", "Is the Define Phase Done (Y/N) ?");
+  Crt().TextColor(15);
 }
 
 }  // namespace kovra

@@ -6,6 +6,7 @@
 #include "phases/phase_screen_kit.h"
 #include "project/project_record.h"
 #include "shell/boxes.h"
+#include "shell/list_editor.h"
 
 namespace kovra {
 namespace {
@@ -40,25 +41,16 @@ void ShowTechRequirements(const TechnicalArea& technical) {
 }  // namespace
 
 void EditTechRequirements(ProjectRecord& project) {
-  Console& crt = Crt();
   TechnicalArea& technical = project.Technical;
   DrawTechRequirementsScreen();
   ShowTechRequirements(technical);
-  ListArrow arrow(23, 7, TechRequirementLines);
-  for (;;) {
-    arrow.Show();
-    bool extended = false;
-    const char key = ReadUpcasedKey(extended);
-    if (extended) {
-      arrow.Move(key);
-    } else if (key == 'E') {
-      EditLineAt(25, arrow.Line() + 6, technical.TechRequirements[arrow.Line() - 1], 30);
-      ShowTechRequirements(technical);
-    } else if (key == 'X') {
-      break;
-    }
-  }
-  crt.TextColor(15);
+  RunListEditor({.MarkerColumn = 23,
+                 .FirstRow = 7,
+                 .LinesPerPage = TechRequirementLines,
+                 .Keys = {{'E', [&](const ListPlace& at) {
+                             EditLineAt(25, at.Row, technical.TechRequirements[at.Line - 1], 30);
+                             ShowTechRequirements(technical);
+                           }}}});
 }
 
 }  // namespace kovra

@@ -9,22 +9,13 @@ namespace kovra {
 
 void FulfilRequirements(ProjectRecord& project) {
   RequirementsBlock& requirements = project.Requirements;
-  RequirementScreen screen(requirements, RequirementScreen::Kind::Fulfil);
-  for (;;) {
-    screen.ShowArrow();
-    bool extended = false;
-    const char key = ReadUpcasedKey(extended);
-    if (extended) {
-      screen.Navigate(key);
-    } else if (key == '\r') {
-      Bool8& mark = FulfilMark(requirements, screen.Line(), screen.Category());
-      mark = !mark;
-      screen.ShowPage();
-    } else if (key == 'X') {
-      break;
-    }
-  }
-  Crt().TextColor(15);
+  const RequirementScreen screen(requirements, RequirementScreen::Kind::Fulfil);
+  // Enter marks the line fulfilled or takes the mark away, empty lines too.
+  RunListEditor(screen.Editor({{'\r', [&](const ListPlace& at) {
+                                  Bool8& mark = FulfilMark(requirements, at.Line, at.Page);
+                                  mark = !mark;
+                                  screen.ShowPage(at.Page);
+                                }}}));
 }
 
 }  // namespace kovra

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "common/console.h"
-#include "common/dos_keys.h"
 #include "phases/requirement_table.h"
 #include "shell/boxes.h"
 
@@ -15,7 +14,7 @@ const std::string Underscores(30, '_');
 constexpr std::string_view PageNames[RequirementCategories] = {" Operational ", "  Reporting  ", "   Inquiry   "};
 
 void WriteUnderscores() {
-  for (int row = 7; row <= 16; ++row) Crt().WriteAt(25, row, Underscores);
+  for (int row = 7; row <= 16; ++row) Crt().WriteAt(RequirementScreen::TextColumn, row, Underscores);
 }
 
 }  // namespace
@@ -23,7 +22,16 @@ void WriteUnderscores() {
 RequirementScreen::RequirementScreen(const RequirementsBlock& requirements, Kind kind)
     : requirements_(requirements), kind_(kind) {
   Draw();
-  ShowPage();
+  ShowPage(1);
+}
+
+ListEditor RequirementScreen::Editor(std::vector<ListKey> keys) const {
+  return {.MarkerColumn = 23,
+          .FirstRow = 7,
+          .LinesPerPage = RequirementLines,
+          .Pages = RequirementCategories,
+          .ShowPage = [this](int category) { ChangePage(category); },
+          .Keys = std::move(keys)};
 }
 
 void RequirementScreen::Draw() const {
@@ -48,29 +56,20 @@ void RequirementScreen::Draw() const {
   crt.WriteAt(55, 23, define ? "[X] = EXIT, SAVE WORK." : "[X]   = EXIT, SAVE WORK.");
 }
 
-void RequirementScreen::ShowPage() const {
+void RequirementScreen::ShowPage(int category) const {
   Console& crt = Crt();
   crt.TextColor(14);
-  crt.WriteAt(35, 1, PageNames[category_ - 1]);
+  crt.WriteAt(35, 1, PageNames[category - 1]);
   for (int line = 1; line <= RequirementLines; ++line) {
-    crt.WriteAt(25, line + 6, Requirement(requirements_, line, category_).View());
-    if (kind_ == Kind::Fulfil) crt.WriteAt(21, line + 6, FulfilMark(requirements_, line, category_) ? "*" : " ");
+    crt.WriteAt(TextColumn, line + 6, Requirement(requirements_, line, category).View());
+    if (kind_ == Kind::Fulfil) crt.WriteAt(21, line + 6, FulfilMark(requirements_, line, category) ? "*" : " ");
   }
 }
 
-void RequirementScreen::ChangePage() const {
+void RequirementScreen::ChangePage(int category) const {
   Crt().TextColor(15);
   WriteUnderscores();
-  ShowPage();
-}
-
-bool RequirementScreen::Navigate(char scanCode) {
-  if (arrow_.Move(scanCode)) return true;
-  const auto code = static_cast<std::uint8_t>(scanCode);
-  if (code != ScanCode::PgUp && code != ScanCode::PgDn) return false;
-  category_ = WrapStep(category_, code == ScanCode::PgUp ? -1 : 1, RequirementCategories);
-  ChangePage();
-  return true;
+  ShowPage(category);
 }
 
 }  // namespace kovra

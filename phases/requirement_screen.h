@@ -1,40 +1,37 @@
 #pragma once
-#include "phases/phase_screen_kit.h"
+#include <vector>
+
 #include "project/project_record.h"
+#include "shell/list_editor.h"
 
 namespace kovra {
 
 // The work screen shared by the requirement editor of the define phase and
 // the fulfilment editor: one page of ten lines per category, the arrow on
 // the current line, PgUp / PgDn turning the pages round and Up / Down the
-// lines. Drawing starts on page 1, line 1, with the texts in colour 14.
+// lines. The screen is drawn with page 1 when the object is made, the
+// texts in colour 14.
 class RequirementScreen {
  public:
   enum class Kind { Define, Fulfil };
 
   RequirementScreen(const RequirementsBlock& requirements, Kind kind);
 
-  int Category() const { return category_; }
-  int Line() const { return arrow_.Line(); }
-  // The column and row where the current line's text begins.
-  int TextColumn() const { return 25; }
-  int TextRow() const { return Line() + 6; }
+  // Where a line's text begins.
+  static constexpr int TextColumn = 25;
 
-  void ShowArrow() const { arrow_.Show(); }
-  // Up, Down, PgUp and PgDn; true when the scan code was one of them.
-  bool Navigate(char scanCode);
-  // The current page's name, texts and (fulfil screen) marks, colour 14.
-  void ShowPage() const;
+  // The list editor over the three pages, with the keys given.
+  ListEditor Editor(std::vector<ListKey> keys) const;
+  // The category's name, texts and (fulfil screen) marks, colour 14.
+  void ShowPage(int category) const;
   // Wipes the texts shown with fresh underscores (colour 15), then the page.
-  void ChangePage() const;
+  void ChangePage(int category) const;
 
  private:
   void Draw() const;
 
   const RequirementsBlock& requirements_;
   Kind kind_;
-  int category_ = 1;
-  ListArrow arrow_{23, 7, 10};
 };
 
 }  // namespace kovra

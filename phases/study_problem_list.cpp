@@ -7,6 +7,7 @@
 #include "phases/study_problem_editor.h"
 #include "project/project_record.h"
 #include "shell/boxes.h"
+#include "shell/list_editor.h"
 
 namespace kovra {
 namespace {
@@ -39,20 +40,13 @@ void DrawProblemList(const StudyBlock& study) {
 
 void EditProblems(StudyBlock& study) {
   DrawProblemList(study);
-  ListArrow arrow(23, FirstProblemRow, ProblemCount);
-  for (;;) {
-    arrow.Show();
-    bool extended = false;
-    const char key = ReadUpcasedKey(extended);
-    if (extended) {
-      arrow.Move(key);
-    } else if (key == 'E') {
-      EditProblem(study.Problems[arrow.Line() - 1]);
-      DrawProblemList(study);
-    } else if (key == 'X') {
-      return;
-    }
-  }
+  RunListEditor({.MarkerColumn = 23,
+                 .FirstRow = FirstProblemRow,
+                 .LinesPerPage = ProblemCount,
+                 .Keys = {{'E', [&](const ListPlace& at) {
+                             EditProblem(study.Problems[at.Line - 1]);
+                             DrawProblemList(study);
+                           }}}});
 }
 
 }  // namespace kovra
