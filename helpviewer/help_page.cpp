@@ -3,14 +3,13 @@
 #include "common/console.h"
 #include "shell/boxes.h"
 #include "shell/keys.h"
+#include "shell/work_screen.h"
 
 namespace kovra {
 
 void ShowHelpPage(const HelpPage& page) {
   Console& crt = Crt();
-  crt.TextBackground(1);
-  crt.TextColor(page.Colour);
-  crt.ClrScr();
+  OpenWorkScreen(page.Colour);
   DrawDoubleBox(1, page.FrameTop, page.FrameRight, page.FrameBottom);
   crt.WriteAt(page.TitleColumn, page.TitleRow, page.Title);
   for (const HelpTextBlock& block : page.Text) {

@@ -4,15 +4,15 @@
 #include "phases/phase_screen_kit.h"
 #include "project/project_record.h"
 #include "shell/boxes.h"
+#include "shell/text_format.h"
+#include "shell/work_screen.h"
 
 namespace kovra {
 namespace {
 
 void DrawAssessmentScreen() {
   Console& crt = Crt();
-  crt.TextBackground(1);
-  crt.TextColor(15);
-  crt.ClrScr();
+  OpenWorkScreen();
   crt.WriteAt(22, 1, "KOVRA V1.2 ASSESSMENT OF FEASIBILITY");
   DrawDoubleBox(20, 3, 60, 15);
   crt.WriteAt(24, 5, "[A] - Operationly Feasible :");
@@ -37,7 +37,7 @@ void AssessFeasibility(ProjectRecord& project) {
   DrawAssessmentScreen();
   for (;;) {
     crt.TextColor(14);
-    for (int i = 1; i <= 4; ++i) crt.WriteAt(52, 2 * i + 3, project.Technical.Assessment[i - 1] ? "TRUE " : "FALSE");
+    for (int i = 1; i <= 4; ++i) crt.WriteAt(52, 2 * i + 3, TrueFalseWord(project.Technical.Assessment[i - 1]));
     bool extended = false;
     const char key = ReadUpcasedKey(extended);
     if (extended) continue;

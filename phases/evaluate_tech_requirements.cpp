@@ -7,6 +7,7 @@
 #include "project/project_record.h"
 #include "shell/boxes.h"
 #include "shell/list_editor.h"
+#include "shell/work_screen.h"
 
 namespace kovra {
 namespace {
@@ -15,9 +16,7 @@ constexpr int TechRequirementLines = 10;
 
 void DrawTechRequirementsScreen() {
   Console& crt = Crt();
-  crt.TextBackground(1);
-  crt.TextColor(15);
-  crt.ClrScr();
+  OpenWorkScreen();
   crt.WriteAt(20, 3, "KOVRA V1.2 DEFINE TECHNICAL REQUIREMENTS");
   DrawDoubleBox(17, 1, 62, 18);
   for (int row = 7; row <= 16; ++row) crt.WriteAt(25, row, std::string(30, '_'));

@@ -12,8 +12,7 @@ bool PhaseQuestionnaire(std::string_view title, std::string_view question) {
   crt.TextColor(14);
   crt.ClrScr();
   crt.WriteAt(20, 8, title);
-  crt.GotoXY(20, 12);
-  return YesNoPrompt(question);
+  return YesNoPromptAt(20, 12, question);
 }
 
 void WriteReportLines(ReportFile& report, std::initializer_list<std::string_view> lines) {

@@ -66,8 +66,7 @@ void RunPhaseKey(const PhaseKey& key, ProjectRecord& project, const EditingMenuS
   Console& crt = Crt();
   if (key.OfferColour) crt.TextColor(*key.OfferColour);
   for (const ReportOffer& offer : key.Offers) {
-    crt.GotoXY(offer.Column, offer.Row);
-    if (YesNoPrompt(offer.Question)) (steps.*offer.Writer)(project);
+    if (YesNoPromptAt(offer.Column, offer.Row, offer.Question)) (steps.*offer.Writer)(project);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "common/console.h"
 #include "phases/requirement_table.h"
 #include "shell/boxes.h"
+#include "shell/work_screen.h"
 
 namespace kovra {
 namespace {
@@ -37,9 +38,7 @@ ListEditor RequirementScreen::Editor(std::vector<ListKey> keys) const {
 void RequirementScreen::Draw() const {
   Console& crt = Crt();
   const bool define = kind_ == Kind::Define;
-  crt.TextBackground(1);
-  crt.TextColor(15);
-  crt.ClrScr();
+  OpenWorkScreen();
   if (define) {
     crt.WriteAt(23, 3, "KOVRA V1.2 DEFINE USER REQUIREMENTS");
   } else {

@@ -10,6 +10,7 @@
 #include "phases/study_evaluation_index.h"
 #include "project/project_record.h"
 #include "shell/boxes.h"
+#include "shell/work_screen.h"
 
 namespace kovra {
 namespace {
@@ -24,9 +25,7 @@ constexpr std::string_view PiecesLabels[PiecesCount] = {
 
 void DrawPiecesScreen() {
   Console& crt = Crt();
-  crt.TextBackground(1);
-  crt.TextColor(15);
-  crt.ClrScr();
+  OpenWorkScreen();
   crt.WriteAt(21, 1, "KOVRA V1.2 VIEW / EDIT PIECES FRAMEWORK");
   DrawDoubleBox(21, 3, 59, 17);
   for (int i = 1; i <= PiecesCount; ++i) crt.WriteAt(26, FirstPiecesRow - 1 + i, PiecesLabels[i - 1]);

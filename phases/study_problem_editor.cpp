@@ -4,14 +4,13 @@
 #include "phases/phase_screen_kit.h"
 #include "project/project_record.h"
 #include "shell/boxes.h"
+#include "shell/work_screen.h"
 
 namespace kovra {
 
 void EditProblem(ProblemEntry& entry) {
   Console& crt = Crt();
-  crt.TextBackground(1);
-  crt.TextColor(15);
-  crt.ClrScr();
+  OpenWorkScreen();
   crt.WriteAt(22, 1, "KOVRA V1.2 INDIVIDUAL PROBLEM EDITING");
   crt.WriteAt(21, 5, "PROBLEM:______________________________");
   crt.WriteAt(21, 7, "CAUSE  :______________________________");

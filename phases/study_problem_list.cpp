@@ -8,6 +8,7 @@
 #include "project/project_record.h"
 #include "shell/boxes.h"
 #include "shell/list_editor.h"
+#include "shell/work_screen.h"
 
 namespace kovra {
 namespace {
@@ -17,9 +18,7 @@ constexpr int FirstProblemRow = 4;
 
 void DrawProblemList(const StudyBlock& study) {
   Console& crt = Crt();
-  crt.TextBackground(1);
-  crt.TextColor(15);
-  crt.ClrScr();
+  OpenWorkScreen();
   crt.WriteAt(20, 1, "KOVRA V1.2 VIEW / EDIT BUSINESS PROBLEMS");
   DrawDoubleBox(20, 3, 59, 19);
   crt.WriteAt(21, 14, std::string(38, '_'));

@@ -49,8 +49,7 @@ void EditContact(SurveyBlock& survey) {
 // [X]: the two closing questions, always both.
 void CloseSurvey(ProjectRecord& project) {
   project.PhaseFlag(Phase::Survey) = PhaseQuestionnaire("SURVEY PHASE QUESTIONNAIRE", "Is the Survey Phase done  (Y/N) ?");
-  Crt().GotoXY(20, 14);
-  project.Survey.Feasible = YesNoPrompt("Is this Project Feasible  (Y/N) ?");
+  project.Survey.Feasible = YesNoPromptAt(20, 14, "Is this Project Feasible  (Y/N) ?");
 }
 
 }  // namespace

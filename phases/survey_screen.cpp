@@ -8,6 +8,7 @@
 #include "project/project_record.h"
 #include "reference/amount_text.h"
 #include "shell/boxes.h"
+#include "shell/work_screen.h"
 
 namespace kovra {
 namespace {
@@ -75,10 +76,7 @@ void WriteValues(const ProjectRecord& project) {
 }  // namespace
 
 void DrawSurveyScreen(const ProjectRecord& project) {
-  Console& crt = Crt();
-  crt.TextBackground(1);
-  crt.TextColor(15);
-  crt.ClrScr();
+  OpenWorkScreen();
   WriteLinesAt(SurveyLabels, std::size(SurveyLabels));
   DrawDoubleBox(1, 17, 79, 23);
   WriteLinesAt(CommandTexts, std::size(CommandTexts));

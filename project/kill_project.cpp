@@ -1,10 +1,10 @@
-#include <cctype>
 #include <optional>
 
 #include "common/console.h"
 #include "project/project_file.h"
 #include "project/project_operations.h"
 #include "shell/keys.h"
+#include "shell/yes_no_prompt.h"
 
 namespace kovra {
 
@@ -19,10 +19,7 @@ void KillProject(ProjectRecord& buffer) {
   crt.WriteLn();
   crt.WriteLn("PROJECT: " + buffer.ProjectName.str() + " HAS BEEN LOADED.");
   crt.WriteLn();
-  crt.Write("DELETE THIS PROJECT?? ARE YOU SURE (Y/N)? ");
-  bool extended = false;
-  const char key = ReadKeyExt(extended);
-  const bool confirmed = !extended && std::toupper(static_cast<unsigned char>(key)) == 'Y';
+  const bool confirmed = YesNoPrompt("DELETE THIS PROJECT?? ARE YOU SURE (Y/N)? ", AnswerEcho::Silent);
   if (confirmed) {
     NewProjectDefaults(buffer);
     buffer.ProjectName = KilledProjectName;

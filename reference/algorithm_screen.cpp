@@ -4,6 +4,7 @@
 
 #include "common/console.h"
 #include "shell/boxes.h"
+#include "shell/work_screen.h"
 
 namespace kovra {
 
@@ -17,9 +18,7 @@ void ShowAlgorithmGuides() {
 
 void ShowAlgorithmScreen() {
   Console& crt = Crt();
-  crt.TextBackground(1);
-  crt.TextColor(15);
-  crt.ClrScr();
+  OpenWorkScreen();
   DrawDoubleBox(21, 1, 58, 18);
   DrawDoubleBox(1, 20, 79, 24);
   crt.WriteAt(25, 3, "KOVRA V1.2 ALGORITHM WORK AREA");

@@ -9,13 +9,6 @@
 namespace kovra {
 
 
-bool AskYes(int column, int row, std::string_view question) {
-  Crt().WriteAt(column, row, question);
-  bool extended = false;
-  const char key = ReadUpcasedKey(extended);
-  return !extended && key == 'Y';
-}
-
 bool ParseRecordNumber(std::string_view text, long& number) {
   if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
   // Nine digits cannot overflow; the prompts take five characters anyway.

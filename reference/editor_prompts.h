@@ -7,12 +7,8 @@
 #include "shell/keys.h"
 
 // The small steps that every record editor of the reference files shares:
-// one-key answers, record numbers typed at prompts, the missing-file
-// message.
+// record numbers typed at prompts and the missing-file message.
 namespace kovra {
-
-// Writes the question at (column, row) and reads one key: true for Y or y.
-bool AskYes(int column, int row, std::string_view question);
 
 // A record number as typed: optional sign, then decimal digits only; the
 // sign is dropped, so -3 means 3. An empty or other text is invalid.

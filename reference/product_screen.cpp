@@ -9,6 +9,8 @@
 #include "reference/editor_prompts.h"
 #include "reference/vendor_names.h"
 #include "shell/boxes.h"
+#include "shell/work_screen.h"
+#include "shell/yes_no_prompt.h"
 
 namespace kovra {
 namespace {
@@ -66,9 +68,7 @@ int EnterVendorLinks(ProductRecord& rec, const VendorNames& vendors, PString<Amo
 
 void ShowProductScreen() {
   Console& crt = Crt();
-  crt.TextBackground(1);
-  crt.TextColor(15);
-  crt.ClrScr();
+  OpenWorkScreen();
   crt.WriteAt(26, 3, "KOVRA V1.2 PRODUCT WORK AREA");
   crt.WriteAt(19, 6, "PRODUCT    :" + Guide(30));
   crt.WriteAt(19, 7, "DESCRIPTION:" + Guide(30));
@@ -115,7 +115,7 @@ void EnterProductRecord(ProductRecord& rec) {
     const VendorNames vendors;
     if (rec.Product.Empty() || vendors.Count() == 0) break;
     rec.LinkCount = static_cast<std::uint8_t>(EnterVendorLinks(rec, vendors, amountText));
-    if (AskYes(21, 24, "IS THE ABOVE DATA CORRECT (Y/N) ?")) break;
+    if (YesNoPromptAt(21, 24, "IS THE ABOVE DATA CORRECT (Y/N) ?", AnswerEcho::Silent)) break;
   }
   crt.TextColor(15);
 }

@@ -9,6 +9,7 @@
 #include "reference/editor_prompts.h"
 #include "shell/boxes.h"
 #include "shell/keys.h"
+#include "shell/yes_no_prompt.h"
 
 namespace kovra {
 
@@ -96,7 +97,7 @@ void RecordEditor<Record>::AddRecords() {
     if (HasKey(rec)) file.Append(rec);
     file.Close();
     crt.TextColor(texts_.ContinueColour);
-    more = AskYes(texts_.ContinueAt.Column, texts_.ContinueAt.Row, texts_.ContinuePrompt);
+    more = YesNoPromptAt(texts_.ContinueAt.Column, texts_.ContinueAt.Row, texts_.ContinuePrompt, AnswerEcho::Silent);
     crt.TextColor(15);
   }
 }
@@ -185,7 +186,8 @@ void RecordEditor<Record>::DeleteRecord() {
   file.Read(number - 1, rec);
   ShowWorkArea();
   ShowRecord(rec);
-  if (AskYes(texts_.DeleteConfirmAt.Column, texts_.DeleteConfirmAt.Row, DeleteConfirmQuestion)) {
+  if (YesNoPromptAt(texts_.DeleteConfirmAt.Column, texts_.DeleteConfirmAt.Row, DeleteConfirmQuestion,
+                    AnswerEcho::Silent)) {
     MarkDeleted(rec);
     File(texts_.FileName, File::Mode::OpenExisting).Write(number - 1, rec);
   }

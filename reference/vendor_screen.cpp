@@ -3,8 +3,10 @@
 #include <string>
 
 #include "common/console.h"
-#include "reference/editor_prompts.h"
+#include "shell/edit_line.h"
 #include "shell/boxes.h"
+#include "shell/work_screen.h"
+#include "shell/yes_no_prompt.h"
 
 namespace kovra {
 namespace {
@@ -29,9 +31,7 @@ std::string Guide(int width) { return std::string(static_cast<std::size_t>(width
 
 void ShowVendorScreen() {
   Console& crt = Crt();
-  crt.TextBackground(1);
-  crt.TextColor(15);
-  crt.ClrScr();
+  OpenWorkScreen();
   crt.WriteAt(27, 3, "KOVRA V1.2 VENDOR WORK AREA");
   crt.WriteAt(23, 7, "Vendor Name:" + Guide(24));
   crt.WriteAt(23, 8, "Contact    :" + Guide(24));
@@ -57,7 +57,7 @@ void EnterVendorRecord(VendorRecord& rec) {
     ForEachVendorField(rec, [](auto& field, int column, int row) {
       EditLineAt(column, row, field, static_cast<int>(field.Capacity));
     });
-  } while (!AskYes(21, 24, "IS THE ABOVE VENDOR DATA CORRECT (Y/N) ?"));
+  } while (!YesNoPromptAt(21, 24, "IS THE ABOVE VENDOR DATA CORRECT (Y/N) ?", AnswerEcho::Silent));
   crt.TextColor(15);
 }
 

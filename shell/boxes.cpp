@@ -1,10 +1,10 @@
 #include "shell/boxes.h"
 
-#include <cctype>
 #include <string>
 
 #include "common/console.h"
 #include "shell/keys.h"
+#include "shell/yes_no_prompt.h"
 
 namespace kovra {
 namespace {
@@ -14,8 +14,6 @@ std::string Padded(std::string_view text, int width) {
   if (static_cast<int>(line.size()) < width) line.resize(static_cast<std::size_t>(width), ' ');
   return line;
 }
-
-char UpCase(char ch) { return static_cast<char>(std::toupper(static_cast<unsigned char>(ch))); }
 
 }  // namespace
 
@@ -45,11 +43,9 @@ void ConfirmQuit(bool& quit) {
     crt.GotoXY(27, row++);
     crt.WriteLn(Padded(line, 26));
   }
-  bool extended = false;
-  char key = ReadKeyExt(extended);
   // Only the letter itself answers yes, not an extended key that happens
   // to share its code.
-  quit = !extended && UpCase(key) == 'Y';
+  quit = ReadYesAnswer(AnswerEcho::Silent);
 }
 
 void WarningBox(char& key) {

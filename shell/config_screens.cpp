@@ -5,6 +5,8 @@
 #include "shell/config.h"
 #include "shell/edit_line.h"
 #include "shell/keys.h"
+#include "shell/text_format.h"
+#include "shell/work_screen.h"
 
 namespace kovra {
 namespace {
@@ -16,13 +18,9 @@ void ApplySwitches(const ConfigRecord& config) {
   crt.SetBreakCheck(config.BreakCheck);
 }
 
-const char* TrueFalse(bool on) { return on ? "TRUE " : "FALSE"; }
-
 void DrawSetupScreen() {
   Console& crt = Crt();
-  crt.TextBackground(1);
-  crt.TextColor(15);
-  crt.ClrScr();
+  OpenWorkScreen();
   crt.WriteAt(25, 3, "KOVRA V1.2 SYSTEM CONFIGURATION");
   crt.WriteAt(21, 5, "CURRENT OWNER:________________________");
   crt.WriteAt(21, 6, "COMPANY NAME :________________________");
@@ -52,7 +50,7 @@ void EditSwitch(Bool8& value, int row) {
     crt.GotoXY(52, row);
     char code = crt.ReadKey();
     if (code != '\r') value = !static_cast<bool>(value);
-    crt.WriteAt(52, row, TrueFalse(value));
+    crt.WriteAt(52, row, TrueFalseWord(value));
     if (code == '\r') return;
   }
 }
@@ -64,9 +62,7 @@ void ShowConfigurationLoaded() {
   ConfigRecord config;
   DefaultConfig(config);
   LoadConfig(config);
-  crt.TextBackground(1);
-  crt.TextColor(15);
-  crt.ClrScr();
+  OpenWorkScreen();
   crt.WriteAt(35, 6, "KOVRA V1.2");
   crt.WriteAt(30, 8, "CONFIGURATION LOADED");
   crt.WriteAt(21, 10, "REGISTERED TO:________________________");
@@ -89,9 +85,9 @@ void SystemSetup() {
   LoadConfig(config);
   crt.WriteAt(35, 5, config.Owner.str());
   crt.WriteAt(35, 6, config.Company.str());
-  crt.WriteAt(52, 8, TrueFalse(config.DirectVideo));
-  crt.WriteAt(52, 9, TrueFalse(config.SnowCheck));
-  crt.WriteAt(52, 10, TrueFalse(config.BreakCheck));
+  crt.WriteAt(52, 8, TrueFalseWord(config.DirectVideo));
+  crt.WriteAt(52, 9, TrueFalseWord(config.SnowCheck));
+  crt.WriteAt(52, 10, TrueFalseWord(config.BreakCheck));
 
   crt.GotoXY(35, 5);
   EditLine(config.Owner, 24);

@@ -1,10 +1,12 @@
 #include "shell/keys.h"
 
-#include <cctype>
-
 #include "common/console.h"
 
 namespace kovra {
+
+// Only a..z, whatever the locale says of the other bytes: they are code
+// page 437 characters here, not the locale's.
+char UpCase(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
 
 char ReadKeyExt(bool& extended) {
   char key = Crt().ReadKey();
@@ -15,8 +17,7 @@ char ReadKeyExt(bool& extended) {
 
 char ReadUpcasedKey(bool& extended) {
   const char key = ReadKeyExt(extended);
-  if (extended) return key;
-  return static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
+  return extended ? key : UpCase(key);
 }
 
 void PressAnyKey() {

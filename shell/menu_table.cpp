@@ -1,9 +1,10 @@
 #include "shell/menu_table.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <string>
+
+#include "shell/keys.h"
 
 namespace kovra {
 
@@ -21,7 +22,7 @@ MenuTable MakeMenuTable(std::uint8_t foreground, std::uint8_t background, std::u
   std::size_t i = 0;
   for (const MenuItemText& item : items) {
     if (i == 10) break;
-    menu.HotKeys[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(item.HotKey)));
+    menu.HotKeys[i] = UpCase(item.HotKey);
     menu.Items[i] = item.Item;
     std::string description(item.Description);
     if (description.size() < descriptionLength) description.resize(descriptionLength, ' ');

@@ -1,18 +1,16 @@
 #include "shell/menu_window.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "common/console.h"
 #include "common/dos_keys.h"
+#include "shell/keys.h"
 
 namespace kovra {
 namespace {
 
 int ItemColumn(const MenuTable& menu) { return 41 - menu.Width / 2; }
-
-char UpCase(char ch) { return static_cast<char>(std::toupper(static_cast<unsigned char>(ch))); }
 
 }  // namespace
 

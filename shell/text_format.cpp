@@ -9,4 +9,6 @@ std::string RightAligned(std::string_view text, int width) {
   return line;
 }
 
+std::string_view TrueFalseWord(bool on) { return on ? "TRUE " : "FALSE"; }
+
 }  // namespace kovra

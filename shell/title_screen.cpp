@@ -2,14 +2,13 @@
 #include "shell/boxes.h"
 #include "shell/keys.h"
 #include "shell/title_and_children.h"
+#include "shell/work_screen.h"
 
 namespace kovra {
 
 void ShowTitleScreen() {
   Console& crt = Crt();
-  crt.TextBackground(1);
-  crt.TextColor(14);
-  crt.ClrScr();
+  OpenWorkScreen(14);
   DrawDoubleBox(1, 1, 79, 23);
   crt.WriteAt(35, 2, "K.O.V.R.A.");
   crt.TextBackground(0);

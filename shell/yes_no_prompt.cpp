@@ -1,20 +1,26 @@
 #include "shell/yes_no_prompt.h"
 
-#include <cctype>
-
 #include "common/console.h"
 #include "shell/keys.h"
 
 namespace kovra {
 
-bool YesNoPrompt(std::string_view question) {
-  Console& crt = Crt();
-  crt.Write(question);
+bool ReadYesAnswer(AnswerEcho echo) {
   bool extended = false;
-  char key = static_cast<char>(std::toupper(static_cast<unsigned char>(ReadKeyExt(extended))));
+  const char key = ReadUpcasedKey(extended);
   if (extended) return false;
-  crt.Write(key);
+  if (echo == AnswerEcho::Echoed) Crt().Write(key);
   return key == 'Y';
+}
+
+bool YesNoPrompt(std::string_view question, AnswerEcho echo) {
+  Crt().Write(question);
+  return ReadYesAnswer(echo);
+}
+
+bool YesNoPromptAt(int column, int row, std::string_view question, AnswerEcho echo) {
+  Crt().GotoXY(column, row);
+  return YesNoPrompt(question, echo);
 }
 
 }  // namespace kovra
