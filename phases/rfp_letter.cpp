@@ -5,7 +5,7 @@
 #include "common/report_file.h"
 #include "phases/phase_screen_kit.h"
 #include "phases/rfp_report_lines.h"
-#include "reference/amount_text.h"
+#include "shell/amount_text.h"
 
 namespace kovra {
 namespace {

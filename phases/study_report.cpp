@@ -5,7 +5,7 @@
 #include "phases/study_evaluation_index.h"
 #include "phases/study_phase.h"
 #include "project/project_record.h"
-#include "reference/amount_text.h"
+#include "shell/amount_text.h"
 #include "shell/status_lines.h"
 
 namespace kovra {

@@ -5,7 +5,7 @@
 #include "phases/survey_scope_words.h"
 #include "phases/survey_screen.h"
 #include "project/project_record.h"
-#include "reference/amount_text.h"
+#include "shell/amount_text.h"
 #include "shell/keys.h"
 #include "shell/yes_no_prompt.h"
 

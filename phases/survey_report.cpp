@@ -6,7 +6,7 @@
 #include "phases/survey_phase.h"
 #include "phases/survey_scope_words.h"
 #include "project/project_record.h"
-#include "reference/amount_text.h"
+#include "shell/amount_text.h"
 #include "shell/status_lines.h"
 
 namespace kovra {

@@ -6,7 +6,7 @@
 #include "common/console.h"
 #include "phases/survey_scope_words.h"
 #include "project/project_record.h"
-#include "reference/amount_text.h"
+#include "shell/amount_text.h"
 #include "shell/boxes.h"
 #include "shell/work_screen.h"
 

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "common/console.h"
-#include "reference/amount_text.h"
 #include "reference/editor_prompts.h"
 #include "reference/vendor_names.h"
+#include "shell/amount_text.h"
 #include "shell/boxes.h"
+#include "shell/edit_line.h"
+#include "shell/number_entry.h"
 #include "shell/work_screen.h"
 #include "shell/yes_no_prompt.h"
 

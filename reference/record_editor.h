@@ -9,6 +9,7 @@
 #include "reference/editor_prompts.h"
 #include "shell/boxes.h"
 #include "shell/keys.h"
+#include "shell/number_entry.h"
 #include "shell/yes_no_prompt.h"
 
 namespace kovra {

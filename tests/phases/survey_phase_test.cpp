@@ -100,6 +100,8 @@ TEST(SurveyPhase, KeysChangeTheirFields) {
        [](const ProjectRecord& p) { EXPECT_EQ(p.Survey.Request.View(), "Faster billing"); }},
       {"[D] replaces the cost", [](ScriptedBackend& s) { s.Text("d").Text("99.95").Enter(); }, nothing,
        [](const ProjectRecord& p) { EXPECT_EQ(p.Survey.EstimatedCost.ToDouble(), Stored(99.95)); }},
+      {"[D] skips blanks before the cost", [](ScriptedBackend& s) { s.Text("d").Text(" 12").Enter(); }, nothing,
+       [](const ProjectRecord& p) { EXPECT_EQ(p.Survey.EstimatedCost.ToDouble(), Stored(12)); }},
       {"[D] with nothing typed is no cost, not the old one", [](ScriptedBackend& s) { s.Text("D").Enter(); },
        nothing, [](const ProjectRecord& p) { EXPECT_EQ(p.Survey.EstimatedCost.ToDouble(), 0.0); }},
       {"[D] with a value too large for the record is no cost",

@@ -94,7 +94,7 @@ TEST(LoadProject, AnswersAtThePrompt) {
       {"2", "Project Number Two"}, {"-2", "Project Number Two"}, {"5", "Project Number Five"},
       {"-0005", "Project Number Five"},          {"0", nullptr},               {"", nullptr},
       {"2x", nullptr},             {"6", nullptr},               {"99999", nullptr},
-      {"-", nullptr},
+      {"-", nullptr},              {" 2", "Project Number Two"},   {"2 ", nullptr},
   };
   TempFolder folder;
   StoreFiveProjects();

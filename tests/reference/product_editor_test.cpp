@@ -7,9 +7,9 @@
 
 #include "common/console.h"
 #include "common/scripted_console.h"
-#include "reference/amount_text.h"
 #include "reference/product_editor.h"
 #include "reference/product_screen.h"
+#include "shell/amount_text.h"
 #include "tests/reference/reference_fixtures.h"
 
 namespace kovra {

@@ -15,8 +15,8 @@ inline constexpr int AmountEntryLength = 12;
 std::string MoneyText(double amount);
 std::string MoneyText(const Real48& amount);
 
-// A typed amount: a decimal number with an optional sign, fraction and
-// exponent, nothing else. Text that is no such number, or one too large
+// A typed amount: leading blanks, then a decimal number with an optional
+// sign, fraction and exponent, nothing else. Text that is no such number, or one too large
 // for the 6-byte real, gives 0.
 Real48 AmountFromText(std::string_view text);
 

@@ -3,28 +3,16 @@
 #include <cmath>
 #include <cstring>
 
-#include "reference/amount_text.h"
-#include "reference/editor_prompts.h"
-#include "tests/reference/reference_fixtures.h"
+#include "common/real48.h"
+#include "shell/amount_text.h"
 
 namespace kovra {
 namespace {
 
-TEST(RecordNumberText, SignDroppedAndOnlyWholeNumbersValid) {
-  struct Case {
-    const char* text;
-    bool valid;
-    long number;
-  };
-  for (const Case& c : {Case{"7", true, 7}, Case{"-3", true, 3}, Case{"+12", true, 12}, Case{"00042", true, 42},
-                        Case{"0", true, 0}, Case{"", false, 0}, Case{"-", false, 0}, Case{"abc", false, 0},
-                        Case{"1a", false, 0}, Case{" 1", false, 0}, Case{"1.5", false, 0}}) {
-    long number = -1;
-    EXPECT_EQ(ParseRecordNumber(c.text, number), c.valid) << c.text;
-    if (c.valid) {
-      EXPECT_EQ(number, c.number) << c.text;
-    }
-  }
+Real48 Dollars(double amount) {
+  Real48 value;
+  Real48::FromDouble(amount, value);
+  return value;
 }
 
 TEST(AmountText, TypedAmounts) {
@@ -34,7 +22,9 @@ TEST(AmountText, TypedAmounts) {
   };
   for (const Case& c : {Case{"12.5", 12.5}, Case{"-4", -4}, Case{"+4", 4}, Case{".25", 0.25}, Case{"3.", 3},
                         Case{"1e3", 1000}, Case{"abc", 0}, Case{"", 0}, Case{"12,50", 0}, Case{"1e", 0},
-                        Case{"1e99", 0}, Case{"inf", 0}, Case{"nan", 0}}) {
+                        Case{"1e99", 0}, Case{"inf", 0}, Case{"nan", 0},
+                        // Blanks before the number are skipped, blanks after it are not.
+                        Case{" 12", 12}, Case{"   -1.5", -1.5}, Case{"12 ", 0}, Case{"1 2", 0}, Case{" ", 0}}) {
     EXPECT_DOUBLE_EQ(AmountFromText(c.text).ToDouble(), c.value) << c.text;
   }
   EXPECT_EQ(MoneyText(12.5), "12.50");
@@ -43,11 +33,11 @@ TEST(AmountText, TypedAmounts) {
 
 TEST(AmountText, EntryTextKeepsTheAmountWithinTwelveCharacters) {
   for (double amount : {0.0, 12.5, 999999999.99, 999999999999.0, 1e30, -123456789.5}) {
-    const std::string text = AmountEntryText(testing::Dollars(amount));
+    const std::string text = AmountEntryText(Dollars(amount));
     EXPECT_LE(text.size(), 12u) << amount;
     EXPECT_NEAR(AmountFromText(text).ToDouble(), amount, std::abs(amount) * 1e-11) << text;
   }
-  EXPECT_EQ(AmountEntryText(testing::Dollars(12.5)), "12.50");
+  EXPECT_EQ(AmountEntryText(Dollars(12.5)), "12.50");
 }
 
 // Enter alone at the price keeps the stored amount to the last bit, also

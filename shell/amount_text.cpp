@@ -1,4 +1,4 @@
-#include "reference/amount_text.h"
+#include "shell/amount_text.h"
 
 #include <cctype>
 #include <charconv>
@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+
+#include "shell/number_entry.h"
 
 namespace kovra {
 namespace {
@@ -58,6 +60,7 @@ std::string MoneyText(const Real48& amount) { return MoneyText(amount.ToDouble()
 
 Real48 AmountFromText(std::string_view text) {
   Real48 amount;
+  text = WithoutLeadingBlanks(text);
   if (!IsDecimalNumber(text)) return amount;
   if (text.front() == '+') text.remove_prefix(1);
   double value = 0;
