@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/console.h"
-#include "project/project_record.h"
+#include "project/data_dictionary.h"
 #include "shell/keys.h"
 
 namespace kovra {

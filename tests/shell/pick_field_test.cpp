@@ -2,7 +2,7 @@
 
 
 #include "common/scripted_console.h"
-#include "project/project_record.h"
+#include "project/data_dictionary.h"
 #include "shell/pick_field.h"
 
 namespace kovra {
