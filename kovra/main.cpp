@@ -4,8 +4,8 @@
 #include "common/io_error.h"
 #include "common/terminal_console.h"
 #include "kovra/main_menu.h"
-#include "shell/config.h"
-#include "shell/title_and_children.h"
+#include "shell/config_screens.h"
+#include "shell/title_screen.h"
 
 int main(int argc, char**) {
   using namespace kovra;

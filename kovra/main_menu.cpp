@@ -6,9 +6,10 @@
 #include "reference/algorithm_toolbox.h"
 #include "reference/vendor_menu.h"
 #include "shell/boxes.h"
-#include "shell/config.h"
+#include "shell/config_screens.h"
+#include "shell/dos_shell.h"
+#include "shell/help_launcher.h"
 #include "shell/menu_loop.h"
-#include "shell/title_and_children.h"
 #include "shell/workbench_menus.h"
 
 namespace kovra {

@@ -1,10 +1,12 @@
 #include "phases/define_phase.h"
 
 #include "common/console.h"
-#include "phases/phase_screen_kit.h"
+#include "common/pstring.h"
+#include "phases/phase_questionnaire.h"
 #include "phases/requirement_screen.h"
 #include "phases/requirement_table.h"
 #include "project/project_record.h"
+#include "shell/edit_line.h"
 
 namespace kovra {
 void DefinePhase(ProjectRecord& project) {

@@ -1,11 +1,13 @@
 #include <string>
 
+#include "common/pstring.h"
 #include "common/report_file.h"
 #include "phases/define_phase.h"
-#include "phases/phase_screen_kit.h"
+#include "phases/report_lines.h"
 #include "phases/requirement_table.h"
 #include "project/project_record.h"
 #include "shell/status_lines.h"
+#include "shell/text_format.h"
 
 namespace kovra {
 namespace {

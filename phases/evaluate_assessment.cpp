@@ -1,9 +1,9 @@
 #include "phases/evaluate_assessment.h"
 
 #include "common/console.h"
-#include "phases/phase_screen_kit.h"
 #include "project/project_record.h"
 #include "shell/boxes.h"
+#include "shell/keys.h"
 #include "shell/text_format.h"
 #include "shell/work_screen.h"
 

@@ -2,11 +2,11 @@
 
 #include "phases/evaluate_assessment.h"
 #include "phases/evaluate_tech_requirements.h"
-#include "phases/phase_screen_kit.h"
+#include "phases/phase_questionnaire.h"
 #include "phases/rfp.h"
 #include "project/project_record.h"
+#include "shell/help_launcher.h"
 #include "shell/menu_loop.h"
-#include "shell/title_and_children.h"
 #include "shell/workbench_menus.h"
 
 namespace kovra {

@@ -4,8 +4,8 @@
 
 #include "common/report_file.h"
 #include "phases/evaluate_phase.h"
-#include "phases/phase_screen_kit.h"
-#include "phases/rfp_report_lines.h"
+#include "phases/report_lines.h"
+#include "phases/tech_requirement_lines.h"
 #include "project/project_record.h"
 #include "shell/status_lines.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "common/console.h"
-#include "phases/phase_screen_kit.h"
 #include "project/project_record.h"
 #include "shell/boxes.h"
+#include "shell/edit_line.h"
 #include "shell/list_editor.h"
 #include "shell/work_screen.h"
 

@@ -1,6 +1,5 @@
 #include "common/console.h"
 #include "phases/define_phase.h"
-#include "phases/phase_screen_kit.h"
 #include "phases/requirement_screen.h"
 #include "phases/requirement_table.h"
 #include "project/project_record.h"

@@ -11,8 +11,8 @@
 #include "phases/study_phase.h"
 #include "phases/survey_phase.h"
 #include "project/project_record.h"
+#include "shell/help_launcher.h"
 #include "shell/menu_loop.h"
-#include "shell/title_and_children.h"
 #include "shell/workbench_menus.h"
 #include "shell/yes_no_prompt.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "common/report_file.h"
-#include "phases/phase_screen_kit.h"
-#include "phases/rfp_report_lines.h"
+#include "phases/report_lines.h"
+#include "phases/tech_requirement_lines.h"
 #include "shell/amount_text.h"
 
 namespace kovra {

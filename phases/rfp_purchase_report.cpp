@@ -1,11 +1,12 @@
 #include <string>
 
 #include "common/report_file.h"
-#include "phases/phase_screen_kit.h"
+#include "phases/report_lines.h"
 #include "phases/rfp.h"
-#include "phases/rfp_report_lines.h"
+#include "phases/tech_requirement_lines.h"
 #include "project/project_record.h"
 #include "shell/status_lines.h"
+#include "shell/text_format.h"
 
 namespace kovra {
 

@@ -1,12 +1,12 @@
 #include "phases/study_phase.h"
 
-#include "phases/phase_screen_kit.h"
+#include "phases/phase_questionnaire.h"
 #include "phases/study_pieces_editor.h"
 #include "phases/study_problem_list.h"
 #include "phases/study_text_editors.h"
 #include "project/project_record.h"
+#include "shell/help_launcher.h"
 #include "shell/menu_loop.h"
-#include "shell/title_and_children.h"
 #include "shell/workbench_menus.h"
 
 namespace kovra {

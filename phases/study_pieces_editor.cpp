@@ -6,10 +6,12 @@
 
 #include "common/console.h"
 #include "common/dos_keys.h"
-#include "phases/phase_screen_kit.h"
 #include "phases/study_evaluation_index.h"
 #include "project/project_record.h"
 #include "shell/boxes.h"
+#include "shell/keys.h"
+#include "shell/list_arrow.h"
+#include "shell/text_format.h"
 #include "shell/work_screen.h"
 
 namespace kovra {

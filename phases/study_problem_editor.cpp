@@ -1,9 +1,9 @@
 #include "phases/study_problem_editor.h"
 
 #include "common/console.h"
-#include "phases/phase_screen_kit.h"
 #include "project/project_record.h"
 #include "shell/boxes.h"
+#include "shell/edit_line.h"
 #include "shell/work_screen.h"
 
 namespace kovra {

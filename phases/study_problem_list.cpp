@@ -3,7 +3,6 @@
 #include <string>
 
 #include "common/console.h"
-#include "phases/phase_screen_kit.h"
 #include "phases/study_problem_editor.h"
 #include "project/project_record.h"
 #include "shell/boxes.h"

@@ -1,12 +1,13 @@
 #include <string>
 
 #include "common/report_file.h"
-#include "phases/phase_screen_kit.h"
+#include "phases/report_lines.h"
 #include "phases/study_evaluation_index.h"
 #include "phases/study_phase.h"
 #include "project/project_record.h"
 #include "shell/amount_text.h"
 #include "shell/status_lines.h"
+#include "shell/text_format.h"
 
 namespace kovra {
 namespace {

@@ -4,8 +4,9 @@
 #include <string_view>
 
 #include "common/console.h"
-#include "phases/phase_screen_kit.h"
+#include "common/pstring.h"
 #include "project/project_record.h"
+#include "shell/edit_line.h"
 
 namespace kovra {
 namespace {

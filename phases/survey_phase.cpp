@@ -1,11 +1,13 @@
 #include "phases/survey_phase.h"
 
 #include "common/console.h"
-#include "phases/phase_screen_kit.h"
+#include "common/pstring.h"
+#include "phases/phase_questionnaire.h"
 #include "phases/survey_scope_words.h"
 #include "phases/survey_screen.h"
 #include "project/project_record.h"
 #include "shell/amount_text.h"
+#include "shell/edit_line.h"
 #include "shell/keys.h"
 #include "shell/yes_no_prompt.h"
 

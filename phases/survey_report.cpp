@@ -2,12 +2,13 @@
 #include <string_view>
 
 #include "common/report_file.h"
-#include "phases/phase_screen_kit.h"
+#include "phases/report_lines.h"
 #include "phases/survey_phase.h"
 #include "phases/survey_scope_words.h"
 #include "project/project_record.h"
 #include "shell/amount_text.h"
 #include "shell/status_lines.h"
+#include "shell/text_format.h"
 
 namespace kovra {
 namespace {

@@ -5,8 +5,8 @@
 #include "project/project_record.h"
 #include "project/project_status.h"
 #include "shell/boxes.h"
+#include "shell/help_launcher.h"
 #include "shell/menu_loop.h"
-#include "shell/title_and_children.h"
 #include "shell/workbench_menus.h"
 
 namespace kovra {

@@ -1,8 +1,8 @@
 #include "reference/algorithm_toolbox.h"
 
 #include "reference/algorithm_editor.h"
+#include "shell/help_launcher.h"
 #include "shell/menu_loop.h"
-#include "shell/title_and_children.h"
 #include "shell/workbench_menus.h"
 
 namespace kovra {

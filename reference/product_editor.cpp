@@ -3,8 +3,8 @@
 #include "reference/product_record.h"
 #include "reference/product_screen.h"
 #include "reference/record_editor.h"
+#include "shell/help_launcher.h"
 #include "shell/menu_loop.h"
-#include "shell/title_and_children.h"
 #include "shell/workbench_menus.h"
 
 namespace kovra {

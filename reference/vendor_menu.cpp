@@ -3,8 +3,8 @@
 #include "common/console.h"
 #include "reference/product_editor.h"
 #include "reference/vendor_editor.h"
+#include "shell/help_launcher.h"
 #include "shell/menu_loop.h"
-#include "shell/title_and_children.h"
 #include "shell/workbench_menus.h"
 
 namespace kovra {

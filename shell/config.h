@@ -34,9 +34,4 @@ void SaveConfig(const ConfigRecord& config);
 // The letter after the given save letter, A..F round.
 char NextSaveLetter(char letter);
 
-// The start-up screen: owner, company and serial; applies the switches.
-void ShowConfigurationLoaded();
-// The set-up screen of the main menu.
-void SystemSetup();
-
 }  // namespace kovra

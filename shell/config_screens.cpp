@@ -1,3 +1,5 @@
+#include "shell/config_screens.h"
+
 #include <string>
 
 #include "common/console.h"

@@ -1,10 +1,11 @@
+#include "shell/dos_shell.h"
+
 #include <initializer_list>
 #include <string_view>
 
 #include "common/console.h"
 #include "shell/child_program.h"
 #include "shell/keys.h"
-#include "shell/title_and_children.h"
 
 namespace kovra {
 

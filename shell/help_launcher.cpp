@@ -1,3 +1,5 @@
+#include "shell/help_launcher.h"
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -6,7 +8,6 @@
 #include "shell/child_program.h"
 #include "shell/help_launch.h"
 #include "shell/keys.h"
-#include "shell/title_and_children.h"
 
 namespace kovra {
 

@@ -1,7 +1,8 @@
+#include "shell/title_screen.h"
+
 #include "common/console.h"
 #include "shell/boxes.h"
 #include "shell/keys.h"
-#include "shell/title_and_children.h"
 #include "shell/work_screen.h"
 
 namespace kovra {

@@ -11,6 +11,7 @@
 #include "common/file_faults.h"
 #include "common/scripted_console.h"
 #include "shell/config.h"
+#include "shell/config_screens.h"
 #include "tests/support/child_run.h"
 #include "tests/support/every_file_fault.h"
 

@@ -1,4 +1,4 @@
-#include "phases/rfp_report_lines.h"
+#include "phases/tech_requirement_lines.h"
 
 #include <string>
 

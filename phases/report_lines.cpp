@@ -1,19 +1,12 @@
-#include "phases/phase_screen_kit.h"
+#include "phases/report_lines.h"
 
-#include "common/console.h"
+#include <string>
+
 #include "common/report_file.h"
 #include "project/project_record.h"
-#include "shell/yes_no_prompt.h"
+#include "shell/text_format.h"
 
 namespace kovra {
-
-bool PhaseQuestionnaire(std::string_view title, std::string_view question) {
-  Console& crt = Crt();
-  crt.TextColor(14);
-  crt.ClrScr();
-  crt.WriteAt(20, 8, title);
-  return YesNoPromptAt(20, 12, question);
-}
 
 void WriteReportLines(ReportFile& report, std::initializer_list<std::string_view> lines) {
   for (std::string_view line : lines) report.WriteLine(line);

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace kovra {
+
+// The first screen after start-up; returns after a key.
+void ShowTitleScreen();
+
+}  // namespace kovra
