@@ -50,7 +50,8 @@ void EditContact(SurveyBlock& survey) {
 
 // [X]: the two closing questions, always both.
 void CloseSurvey(ProjectRecord& project) {
-  project.PhaseFlag(Phase::Survey) = PhaseQuestionnaire("SURVEY PHASE QUESTIONNAIRE", "Is the Survey Phase done  (Y/N) ?");
+  project.PhaseFlag(Phase::Survey) =
+      PhaseQuestionnaire("SURVEY PHASE QUESTIONNAIRE", "Is the Survey Phase done  (Y/N) ?");
   project.Survey.Feasible = YesNoPromptAt(20, 14, "Is this Project Feasible  (Y/N) ?");
 }
 

@@ -8,6 +8,7 @@
 #include "common/console.h"
 #include "helpviewer/help_page.h"
 #include "helpviewer/help_pages.h"
+#include "tests/support/screen_text.h"
 
 namespace kovra::testing {
 
@@ -49,11 +50,6 @@ inline void PrintTo(const HelpPageCase& page, std::ostream* out) { *out << page.
 
 // Names the parameterised tests after the page.
 inline std::string PageCaseName(const ::testing::TestParamInfo<HelpPageCase>& page) { return page.param.Name; }
-
-// `length` characters of the screen from (column, row).
-inline std::string ScreenText(int column, int row, std::size_t length) {
-  return Crt().RowText(row).substr(static_cast<std::size_t>(column - 1), length);
-}
 
 // The title of the menu window on the screen (row 6, without the frame).
 inline std::string MenuTitleOnScreen() {

@@ -2,8 +2,8 @@
 #include <filesystem>
 #include <string>
 
-#include "common/console.h"
 #include "project/project_record.h"
+#include "tests/support/screen_text.h"
 #include "tests/support/temp_folder.h"
 
 // What the tests of the define and evaluate phases share.
@@ -27,11 +27,6 @@ inline std::string GoldenBytes(const std::string& name) {
   return ReadFileBytes((std::filesystem::path(__FILE__).parent_path() / "golden" / name).string());
 }
 
-// `length` characters of the screen from (column, row).
-inline std::string ScreenText(int column, int row, std::size_t length) {
-  return Crt().RowText(row).substr(static_cast<std::size_t>(column - 1), length);
-}
-
 // True when every line of text ends with CR LF, and the text with a line end.
 inline bool EveryLineEndsWithCrLf(const std::string& text) {
   if (text.empty() || text.back() != '\n') return false;
@@ -40,16 +35,6 @@ inline bool EveryLineEndsWithCrLf(const std::string& text) {
     if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) return false;
   }
   return true;
-}
-
-// The row of the one list arrow (character 26) in `column` between the
-// rows given: 0 when there is none, -1 when there is more than one.
-inline int ArrowRowIn(int column, int firstRow, int lastRow) {
-  int found = 0;
-  for (int row = firstRow; row <= lastRow; ++row) {
-    if (Crt().CellAt(column, row).Char == 26) found = found == 0 ? row : -1;
-  }
-  return found;
 }
 
 }  // namespace kovra::testing

@@ -16,6 +16,7 @@
 #include "tests/project/stored_projects.h"
 #include "tests/support/child_run.h"
 #include "tests/support/every_file_fault.h"
+#include "tests/support/screen_text.h"
 #include "tests/support/temp_folder.h"
 
 namespace kovra {

@@ -9,8 +9,9 @@
 #include "project/project_management.h"
 #include "project/project_record.h"
 #include "project/project_status.h"
-#include "tests/support/screen_at_delay.h"
 #include "tests/project/stored_projects.h"
+#include "tests/support/screen_at_delay.h"
+#include "tests/support/screen_text.h"
 #include "tests/support/temp_folder.h"
 
 namespace kovra {
@@ -22,14 +23,9 @@ using testing::RecordAt;
 using testing::ScreenShows;
 using testing::StoreProjects;
 using testing::TempFolder;
+using testing::TrimmedRow;
 
 constexpr std::size_t RecordSize = sizeof(ProjectRecord);
-
-std::string Row(int row) {
-  std::string text = Crt().RowText(row);
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
 
 std::string StatusLine(const char* flags) {
   const std::string text = std::string("PROJECT STATUS: ") + flags;
@@ -54,7 +50,7 @@ TEST(ProjectStatus, CentredOnRowTwentyThreeInTheCurrentColours) {
   Crt().TextBackground(1);
   Crt().WriteAt(1, 23, std::string(80, '#'));
   ShowProjectStatus(true, true, false);
-  EXPECT_EQ(Row(23), StatusLine("Loaded, Saved, No Changes."));
+  EXPECT_EQ(TrimmedRow(23), StatusLine("Loaded, Saved, No Changes."));
   EXPECT_EQ(Crt().RowText(23).find("PROJECT"), 40u - 43u / 2u - 1u);
   EXPECT_EQ(Crt().CellAt(1, 23).Attr, 0x1F);
   EXPECT_EQ(Crt().CellAt(80, 23).Attr, 0x1F);
@@ -64,8 +60,8 @@ TEST(ProjectManagementMenu, OnEntryNothingIsLoaded) {
   TempFolder folder;
   InstallScriptedConsole();
   EXPECT_THROW(ProjectManagementMenu(NoActions), ScriptExhausted);
-  EXPECT_NE(Row(6).find("KOVRA V1.2 PROJECT MANAGEMENT MENU"), std::string::npos);
-  EXPECT_EQ(Row(23), StatusLine("Not Loaded, Not Saved, No Changes."));
+  EXPECT_NE(TrimmedRow(6).find("KOVRA V1.2 PROJECT MANAGEMENT MENU"), std::string::npos);
+  EXPECT_EQ(TrimmedRow(23), StatusLine("Not Loaded, Not Saved, No Changes."));
 }
 
 TEST(ProjectManagementMenu, Refusals) {
@@ -135,7 +131,7 @@ TEST(ProjectManagementMenu, FlagsAfterEachKey) {
     ProjectMenuActions actions;
     if (c.utilitiesWired) actions.ProjectUtilities = [](ProjectRecord&) {};
     EXPECT_THROW(ProjectManagementMenu(actions), ScriptExhausted) << c.name;
-    EXPECT_EQ(Row(23), StatusLine(c.flags)) << c.name;
+    EXPECT_EQ(TrimmedRow(23), StatusLine(c.flags)) << c.name;
   }
 }
 
@@ -228,8 +224,8 @@ TEST(ProjectManagementMenu, EndToEndSessions) {
   ScriptedBackend& listing = InstallScriptedConsole();
   listing.Text("5");
   EXPECT_THROW(ProjectManagementMenu(actions), ScriptExhausted);
-  EXPECT_EQ(Row(3), "PROJECT NAME    :" + std::string(11, ' ') + "Accounts Receivable  RECORD #:3");
-  EXPECT_EQ(Row(7), "Please Press any key to Continue.");
+  EXPECT_EQ(TrimmedRow(3), "PROJECT NAME    :" + std::string(11, ' ') + "Accounts Receivable  RECORD #:3");
+  EXPECT_EQ(TrimmedRow(7), "Please Press any key to Continue.");
 
   // Load project 2 and leave without changes: no warning.
   session("12\rxQ");
@@ -247,7 +243,7 @@ TEST(ProjectManagementMenu, EndToEndSessions) {
   ScriptedBackend& relisting = InstallScriptedConsole();
   relisting.Text("5");
   EXPECT_THROW(ProjectManagementMenu(actions), ScriptExhausted);
-  EXPECT_EQ(Row(3), "PROJECT NAME    :Project Killed:Space Available  RECORD #:3");
+  EXPECT_EQ(TrimmedRow(3), "PROJECT NAME    :Project Killed:Space Available  RECORD #:3");
 
   // Loading and saving the killed slot rewrites slot 3.
   session("13\rx23xQ");

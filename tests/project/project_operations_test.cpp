@@ -10,6 +10,7 @@
 #include "project/project_operations.h"
 #include "project/project_record.h"
 #include "tests/project/stored_projects.h"
+#include "tests/support/screen_text.h"
 #include "tests/support/temp_folder.h"
 
 namespace kovra {
@@ -22,16 +23,11 @@ using testing::ScreenShows;
 using testing::StoredProject;
 using testing::StoreProjects;
 using testing::TempFolder;
+using testing::TrimmedRow;
 using testing::WriteFileBytes;
 
 constexpr std::size_t RecordSize = sizeof(ProjectRecord);
 const std::string FileName(ProjectFileName);
-
-std::string Row(int row) {
-  std::string text = Crt().RowText(row);
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
 
 void StoreFiveProjects() {
   StoreProjects({"Project Number One", "Project Number Two", "Project Number Three", "Project Number Four",
@@ -48,11 +44,11 @@ TEST(LoadProject, MissingFileIsExplained) {
   bool loaded = false;
   LoadProject(project, loaded);
   EXPECT_FALSE(loaded);
-  EXPECT_EQ(Row(1), "SORRY...");
-  EXPECT_EQ(Row(2), "THERE IS NOT AN EXISTING PROJECT DATA FILE.");
-  EXPECT_EQ(Row(3), "IF YOU WISH TO CREATE ONE, USE \"EDIT\" OPTION.");
-  EXPECT_EQ(Row(4), "");
-  EXPECT_EQ(Row(5), "Please Press any key to Continue.");
+  EXPECT_EQ(TrimmedRow(1), "SORRY...");
+  EXPECT_EQ(TrimmedRow(2), "THERE IS NOT AN EXISTING PROJECT DATA FILE.");
+  EXPECT_EQ(TrimmedRow(3), "IF YOU WISH TO CREATE ONE, USE \"EDIT\" OPTION.");
+  EXPECT_EQ(TrimmedRow(4), "");
+  EXPECT_EQ(TrimmedRow(5), "Please Press any key to Continue.");
   EXPECT_EQ(script.KeysLeft(), 0u);
 }
 
@@ -75,13 +71,13 @@ TEST(LoadProject, TheLoadScreen) {
   bool loaded = false;
   LoadProject(project, loaded);
   EXPECT_TRUE(loaded);
-  EXPECT_EQ(Row(1), "*** LOADING A PROJECT ***");
-  EXPECT_EQ(Row(2), "THE AVAILABLE PROJECT NUMBERS ARE FROM (0 - 5).");
-  EXPECT_EQ(Row(3), "PRESS [RETURN] OR ENTER 0 (ZERO) TO EXIT.");
-  EXPECT_EQ(Row(4), "LOAD WHAT NUMBER ? 2");
-  EXPECT_EQ(Row(5), "PROJECT: Project Number Two HAS BEEN LOADED.");
-  EXPECT_EQ(Row(6), "");
-  EXPECT_EQ(Row(7), "Please Press any key to Continue.");
+  EXPECT_EQ(TrimmedRow(1), "*** LOADING A PROJECT ***");
+  EXPECT_EQ(TrimmedRow(2), "THE AVAILABLE PROJECT NUMBERS ARE FROM (0 - 5).");
+  EXPECT_EQ(TrimmedRow(3), "PRESS [RETURN] OR ENTER 0 (ZERO) TO EXIT.");
+  EXPECT_EQ(TrimmedRow(4), "LOAD WHAT NUMBER ? 2");
+  EXPECT_EQ(TrimmedRow(5), "PROJECT: Project Number Two HAS BEEN LOADED.");
+  EXPECT_EQ(TrimmedRow(6), "");
+  EXPECT_EQ(TrimmedRow(7), "Please Press any key to Continue.");
   EXPECT_TRUE(RecordBytes(project) == RecordBytes(StoredProject("Project Number Two", 1)));
 }
 
@@ -187,7 +183,7 @@ TEST(CreateProject, KeysAtTheConfirmationAndTheName) {
       EXPECT_EQ(project.ProjectName.str(), "Untouched") << c.name;
     }
     int shown = 0;
-    for (int row = 1; row <= ScreenRows; ++row) shown += Row(row) == "MUST BE AT LEAST 10 CHARACTERS LONG.";
+    for (int row = 1; row <= ScreenRows; ++row) shown += TrimmedRow(row) == "MUST BE AT LEAST 10 CHARACTERS LONG.";
     EXPECT_EQ(shown, c.refusals) << c.name;
     EXPECT_EQ(script.KeysLeft(), 0u) << c.name;
   }
@@ -200,15 +196,15 @@ TEST(CreateProject, TheNameIsAskedAgainUnderTheRefusal) {
   bool loaded = false;
   EXPECT_THROW(CreateProject(project, loaded), ScriptExhausted);
   EXPECT_TRUE(loaded);
-  EXPECT_EQ(Row(1), "NO PROJECT IS CURRENTLY LOADED. A NEW PROJECT IS ABOUT TO BE CREATED.");
-  EXPECT_EQ(Row(2), "PRESS [SPACE] TO CONTINUE, ANY OTHER KEY WILL EXIT.");
-  EXPECT_EQ(Row(3), "RESERVING PROJECT SPACE.");
-  EXPECT_EQ(Row(4), "");
+  EXPECT_EQ(TrimmedRow(1), "NO PROJECT IS CURRENTLY LOADED. A NEW PROJECT IS ABOUT TO BE CREATED.");
+  EXPECT_EQ(TrimmedRow(2), "PRESS [SPACE] TO CONTINUE, ANY OTHER KEY WILL EXIT.");
+  EXPECT_EQ(TrimmedRow(3), "RESERVING PROJECT SPACE.");
+  EXPECT_EQ(TrimmedRow(4), "");
   // The refusal is written from the start of the name's row, over it.
-  EXPECT_EQ(Row(5), "PLEASE ENTER A MORE DESCRIPTIVE NAME FOR THE PROJECT.");
-  EXPECT_EQ(Row(6), "MUST BE AT LEAST 10 CHARACTERS LONG.");
-  EXPECT_EQ(Row(7), "");
-  EXPECT_EQ(Row(8), "ENTER THE PROJECT NAME:" + std::string(30, '_'));
+  EXPECT_EQ(TrimmedRow(5), "PLEASE ENTER A MORE DESCRIPTIVE NAME FOR THE PROJECT.");
+  EXPECT_EQ(TrimmedRow(6), "MUST BE AT LEAST 10 CHARACTERS LONG.");
+  EXPECT_EQ(TrimmedRow(7), "");
+  EXPECT_EQ(TrimmedRow(8), "ENTER THE PROJECT NAME:" + std::string(30, '_'));
   EXPECT_EQ(Crt().WhereX(), 24);
   EXPECT_EQ(Crt().WhereY(), 8);
 }
@@ -223,10 +219,10 @@ TEST(SaveProject, FirstSaveMakesTheFileAndProjectOne) {
   SaveProject(project);
   EXPECT_EQ(project.RecordNumber, 0);
   EXPECT_TRUE(ProjectFileBytes() == RecordBytes(project));
-  EXPECT_EQ(Row(1), "SAVING Payroll System....DONE!");
-  EXPECT_EQ(Row(2), "PROJECT WAS SUCCESSFULLY SAVED.");
-  EXPECT_EQ(Row(3), "");
-  EXPECT_EQ(Row(4), "Please Press any key to Continue.");
+  EXPECT_EQ(TrimmedRow(1), "SAVING Payroll System....DONE!");
+  EXPECT_EQ(TrimmedRow(2), "PROJECT WAS SUCCESSFULLY SAVED.");
+  EXPECT_EQ(TrimmedRow(3), "");
+  EXPECT_EQ(TrimmedRow(4), "Please Press any key to Continue.");
 }
 
 TEST(SaveProject, SlotOfEachSave) {
@@ -278,13 +274,13 @@ TEST(KillProject, KillingProjectThreeOfFive) {
   script.Text("3").Enter().Text("y").Text("x");
   ProjectRecord buffer{};
   KillProject(buffer);
-  EXPECT_EQ(Row(1), "*** DELETING A PROJECT ***");
-  EXPECT_EQ(Row(2), "THE AVAILABLE PROJECT NUMBERS ARE FROM (0 - 5).");
-  EXPECT_EQ(Row(4), "KILL WHAT NUMBER ? 3");
-  EXPECT_EQ(Row(5), "PROJECT: Project Number Three HAS BEEN LOADED.");
+  EXPECT_EQ(TrimmedRow(1), "*** DELETING A PROJECT ***");
+  EXPECT_EQ(TrimmedRow(2), "THE AVAILABLE PROJECT NUMBERS ARE FROM (0 - 5).");
+  EXPECT_EQ(TrimmedRow(4), "KILL WHAT NUMBER ? 3");
+  EXPECT_EQ(TrimmedRow(5), "PROJECT: Project Number Three HAS BEEN LOADED.");
   EXPECT_EQ(Crt().RowText(7).rfind("DELETE THIS PROJECT?? ARE YOU SURE (Y/N)? ", 0), 0u);
-  EXPECT_EQ(Row(8), "PROJECT HAS BEEN KILLED.");
-  EXPECT_EQ(Row(10), "Please Press any key to Continue.");
+  EXPECT_EQ(TrimmedRow(8), "PROJECT HAS BEEN KILLED.");
+  EXPECT_EQ(TrimmedRow(10), "Please Press any key to Continue.");
 
   ProjectRecord killed = third;
   NewProjectDefaults(killed);
@@ -355,11 +351,11 @@ TEST(ListProjects, OneLinePerProjectInFileOrder) {
   ScriptedBackend& script = InstallScriptedConsole();
   script.Text("x");
   ListProjects();
-  EXPECT_EQ(Row(1), ListLine("Project Number One", 1));
-  EXPECT_EQ(Row(2), ListLine("Project Killed:Space Available", 2));
-  EXPECT_EQ(Row(3), ListLine("Inventory Control", 3));
-  EXPECT_EQ(Row(4), "");
-  EXPECT_EQ(Row(5), "Please Press any key to Continue.");
+  EXPECT_EQ(TrimmedRow(1), ListLine("Project Number One", 1));
+  EXPECT_EQ(TrimmedRow(2), ListLine("Project Killed:Space Available", 2));
+  EXPECT_EQ(TrimmedRow(3), ListLine("Inventory Control", 3));
+  EXPECT_EQ(TrimmedRow(4), "");
+  EXPECT_EQ(TrimmedRow(5), "Please Press any key to Continue.");
   EXPECT_EQ(script.KeysLeft(), 0u);
 }
 
@@ -390,12 +386,12 @@ TEST(ListProjects, TheEleventhProjectStartsItsOwnLineAfterThePause) {
   ScriptedBackend& script = InstallScriptedConsole();
   script.Text("x");
   EXPECT_THROW(ListProjects(), ScriptExhausted);
-  EXPECT_EQ(Row(10), ListLine("Project 10", 10));
-  EXPECT_EQ(Row(11), "");
-  EXPECT_EQ(Row(12), "Please Press any key to Continue.");
-  EXPECT_EQ(Row(13), ListLine("Project 11", 11));
-  EXPECT_EQ(Row(14), "");
-  EXPECT_EQ(Row(15), "Please Press any key to Continue.");
+  EXPECT_EQ(TrimmedRow(10), ListLine("Project 10", 10));
+  EXPECT_EQ(TrimmedRow(11), "");
+  EXPECT_EQ(TrimmedRow(12), "Please Press any key to Continue.");
+  EXPECT_EQ(TrimmedRow(13), ListLine("Project 11", 11));
+  EXPECT_EQ(TrimmedRow(14), "");
+  EXPECT_EQ(TrimmedRow(15), "Please Press any key to Continue.");
 }
 
 TEST(ListProjects, DamagedRecordsAreListedWithinTheirFields) {
@@ -408,11 +404,11 @@ TEST(ListProjects, DamagedRecordsAreListedWithinTheirFields) {
   ScriptedBackend& script = InstallScriptedConsole();
   script.Text("x");
   ListProjects();
-  EXPECT_EQ(Row(2), ListLine(std::string(30, 'L'), 2));
+  EXPECT_EQ(TrimmedRow(2), ListLine(std::string(30, 'L'), 2));
   // The number shown is the one that loads this project.
-  EXPECT_EQ(Row(3), ListLine("Wrong number", 3));
-  EXPECT_EQ(Row(4), "");
-  EXPECT_EQ(Row(5), "Please Press any key to Continue.");
+  EXPECT_EQ(TrimmedRow(3), ListLine("Wrong number", 3));
+  EXPECT_EQ(TrimmedRow(4), "");
+  EXPECT_EQ(TrimmedRow(5), "Please Press any key to Continue.");
 }
 
 TEST(ListProjects, MissingOrEmptyFileListsNothing) {

@@ -42,12 +42,4 @@ inline ProjectRecord RecordAt(const std::string& fileBytes, int position) {
   return project;
 }
 
-// True when some row of the screen holds the text.
-inline bool ScreenShows(std::string_view text) {
-  for (int row = 1; row <= ScreenRows; ++row) {
-    if (Crt().RowText(row).find(text) != std::string::npos) return true;
-  }
-  return false;
-}
-
 }  // namespace kovra::testing

@@ -12,13 +12,12 @@
 #include "reference/algorithm_pages_editor.h"
 #include "reference/algorithm_screen.h"
 #include "tests/reference/reference_fixtures.h"
+#include "tests/support/screen_text.h"
 
 namespace kovra {
 namespace {
 
 using namespace kovra::testing;
-
-bool RowHas(int row, std::string_view text) { return Crt().RowText(row).find(text) != std::string::npos; }
 
 struct PageCase {
   const char* name;

@@ -7,6 +7,7 @@
 #include "reference/product_editor.h"
 #include "reference/vendor_editor.h"
 #include "tests/reference/reference_fixtures.h"
+#include "tests/support/screen_text.h"
 
 // Reference files damaged from outside: a partial record at the end,
 // lengths above a field's size, too many links, links to vendors that are
@@ -15,8 +16,6 @@ namespace kovra {
 namespace {
 
 using namespace kovra::testing;
-
-bool RowHas(int row, std::string_view text) { return Crt().RowText(row).find(text) != std::string::npos; }
 
 TEST(DamagedReferenceFiles, TrailingBytesAreNoRecordAndTheNextAddGoesOverThem) {
   TempFolder folder;

@@ -11,13 +11,12 @@
 #include "reference/product_screen.h"
 #include "shell/amount_text.h"
 #include "tests/reference/reference_fixtures.h"
+#include "tests/support/screen_text.h"
 
 namespace kovra {
 namespace {
 
 using namespace kovra::testing;
-
-bool RowHas(int row, std::string_view text) { return Crt().RowText(row).find(text) != std::string::npos; }
 
 struct AddCase {
   const char* name;

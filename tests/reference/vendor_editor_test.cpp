@@ -8,6 +8,7 @@
 #include "reference/vendor_editor.h"
 #include "reference/vendor_screen.h"
 #include "tests/reference/reference_fixtures.h"
+#include "tests/support/screen_text.h"
 
 namespace kovra {
 namespace {
@@ -25,7 +26,7 @@ void TypeVendor(ScriptedBackend& script, std::string_view name) {
   script.Text("Y");
 }
 
-bool RowHas(int row, std::string_view text) { return Crt().RowText(row).find(text) != std::string::npos; }
+using testing::RowHas;
 
 TEST(VendorEditor, WorkAreaAndRecordStandWhereTheFormSays) {
   InstallScriptedConsole();

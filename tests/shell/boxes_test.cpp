@@ -5,13 +5,12 @@
 #include "common/dos_keys.h"
 #include "common/scripted_console.h"
 #include "shell/boxes.h"
+#include "tests/support/screen_text.h"
 
 namespace kovra {
 namespace {
 
-std::string At(int column, int row, std::size_t length) {
-  return Crt().RowText(row).substr(static_cast<std::size_t>(column - 1), length);
-}
+using testing::ScreenText;
 
 TEST(ConfirmQuit, AnswersAndBox) {
   struct Case { std::uint8_t key; bool extended; bool quit; };
@@ -23,9 +22,9 @@ TEST(ConfirmQuit, AnswersAndBox) {
     ConfirmQuit(quit);
     EXPECT_EQ(quit, c.quit) << int(c.key);
   }
-  EXPECT_EQ(At(26, 6, 28), "\xC9" + std::string(9, '\xCD') + " QUIT ?? " + std::string(8, '\xCD') + "\xBB");
-  EXPECT_EQ(At(26, 10, 28), "\xBA  KOVRA ? (Y/N):          \xBA");
-  EXPECT_EQ(At(26, 12, 28), "\xC8" + std::string(26, '\xCD') + "\xBC");
+  EXPECT_EQ(ScreenText(26, 6, 28), "\xC9" + std::string(9, '\xCD') + " QUIT ?? " + std::string(8, '\xCD') + "\xBB");
+  EXPECT_EQ(ScreenText(26, 10, 28), "\xBA  KOVRA ? (Y/N):          \xBA");
+  EXPECT_EQ(ScreenText(26, 12, 28), "\xC8" + std::string(26, '\xCD') + "\xBC");
   EXPECT_EQ(Crt().CellAt(30, 8).Attr, 0x30);  // black on cyan
   EXPECT_EQ(Crt().WhereX(), 1);
   EXPECT_EQ(Crt().WhereY(), 12);
@@ -40,8 +39,8 @@ TEST(WarningBox, ReturnsTheKeyUpperCased) {
     WarningBox(key);
     EXPECT_EQ(key, c.expected);
   }
-  EXPECT_EQ(At(19, 8, 42), "\xBA               WARNING:                 \xBA");
-  EXPECT_EQ(At(20, 13, 40), "  bring you back to Project Management. ");
+  EXPECT_EQ(ScreenText(19, 8, 42), "\xBA               WARNING:                 \xBA");
+  EXPECT_EQ(ScreenText(20, 13, 40), "  bring you back to Project Management. ");
   EXPECT_EQ(Crt().CellAt(19, 14).Char, 0xC8);
   EXPECT_EQ(Crt().CellAt(60, 14).Char, 0xBC);
   EXPECT_EQ(Crt().CellAt(25, 10).Attr, 0x4F);  // white on red
@@ -50,9 +49,10 @@ TEST(WarningBox, ReturnsTheKeyUpperCased) {
 TEST(ViewEditLegend, Layout) {
   InstallScriptedConsole();
   ViewEditLegend();
-  EXPECT_EQ(At(20, 17, 42), "\xC9" + std::string(9, '\xCD') + " VIEW / EDIT COMMANDS " + std::string(9, '\xCD') + "\xBB");
-  EXPECT_EQ(At(24, 20, 32), "PRESS [R] TO REWIND VENDOR FILE.");
-  EXPECT_EQ(At(20, 22, 42), "\xC8" + std::string(40, '\xCD') + "\xBC");
+  EXPECT_EQ(ScreenText(20, 17, 42),
+            "\xC9" + std::string(9, '\xCD') + " VIEW / EDIT COMMANDS " + std::string(9, '\xCD') + "\xBB");
+  EXPECT_EQ(ScreenText(24, 20, 32), "PRESS [R] TO REWIND VENDOR FILE.");
+  EXPECT_EQ(ScreenText(20, 22, 42), "\xC8" + std::string(40, '\xCD') + "\xBC");
   EXPECT_EQ(Crt().CellAt(61, 21).Char, 0xBA);
 }
 

@@ -6,26 +6,25 @@
 #include "common/scripted_console.h"
 #include "shell/menu_window.h"
 #include "shell/workbench_menus.h"
+#include "tests/support/screen_text.h"
 
 namespace kovra {
 namespace {
 
-std::string At(int column, int row, std::size_t length) {
-  return Crt().RowText(row).substr(static_cast<std::size_t>(column - 1), length);
-}
+using testing::ScreenText;
 
 TEST(MenuWindow, MainMenuGeometry) {
   InstallScriptedConsole();
   ShowMenu(MainMenuTable());
-  EXPECT_EQ(At(17, 5, 46), " \xDA" + std::string(42, '\xC4') + "\xBF ");
-  EXPECT_EQ(At(17, 7, 46), " \xB3 " + std::string(40, '\xDC') + " \xB3 ");
-  EXPECT_EQ(At(41 - 20 / 2, 6, 20), "KOVRA V1.2 MAIN MENU");
-  EXPECT_EQ(At(23, 9, 22), "1 - Project Management");
-  EXPECT_EQ(At(23, 15, 14), "E - Exit KOVRA");
-  EXPECT_EQ(At(19, 16, 42), " " + std::string(40, '\xCD') + " ");
-  EXPECT_EQ(At(19, 18, 42), " " + std::string(40, '\xCD') + " ");
-  EXPECT_EQ(At(23, 19, 34), "Use Arrow keys then press [RETURN]");
-  EXPECT_EQ(At(17, 20, 46), " \xC0" + std::string(42, '\xC4') + "\xD9 ");
+  EXPECT_EQ(ScreenText(17, 5, 46), " \xDA" + std::string(42, '\xC4') + "\xBF ");
+  EXPECT_EQ(ScreenText(17, 7, 46), " \xB3 " + std::string(40, '\xDC') + " \xB3 ");
+  EXPECT_EQ(ScreenText(41 - 20 / 2, 6, 20), "KOVRA V1.2 MAIN MENU");
+  EXPECT_EQ(ScreenText(23, 9, 22), "1 - Project Management");
+  EXPECT_EQ(ScreenText(23, 15, 14), "E - Exit KOVRA");
+  EXPECT_EQ(ScreenText(19, 16, 42), " " + std::string(40, '\xCD') + " ");
+  EXPECT_EQ(ScreenText(19, 18, 42), " " + std::string(40, '\xCD') + " ");
+  EXPECT_EQ(ScreenText(23, 19, 34), "Use Arrow keys then press [RETURN]");
+  EXPECT_EQ(ScreenText(17, 20, 46), " \xC0" + std::string(42, '\xC4') + "\xD9 ");
   EXPECT_EQ(Crt().RowText(21), std::string(80, ' '));
   for (int row = 6; row <= 19; ++row) {
     EXPECT_EQ(Crt().CellAt(18, row).Char, 0xB3) << row;
@@ -39,8 +38,8 @@ TEST(MenuWindow, WideMenuGeometry) {
   InstallScriptedConsole();
   ShowMenu(ProjectEditingMenuTable());
   // Width 55: the frame's left blank at column 10, the items at column 16.
-  EXPECT_EQ(At(10, 5, 2), " \xDA");
-  EXPECT_EQ(At(16, 9, 24), "1 - Survey the Situation");
+  EXPECT_EQ(ScreenText(10, 5, 2), " \xDA");
+  EXPECT_EQ(ScreenText(16, 9, 24), "1 - Survey the Situation");
   EXPECT_EQ(Crt().CellAt(11, 9).Char, 0xB3);
   EXPECT_EQ(Crt().CellAt(69, 9).Char, 0xB3);
 }
@@ -120,7 +119,7 @@ TEST(MenuWindow, PointerAndDescriptionFollowTheKeys) {
   EXPECT_THROW(ReadMenuChoice(MainMenuTable(), choice), ScriptExhausted);
   EXPECT_EQ(Crt().CellAt(25, 12).Char, 0x1A);  // pointer replaces the dash of item 4
   EXPECT_EQ(Crt().CellAt(25, 9).Char, '-');
-  EXPECT_EQ(At(23, 17, 36), "Set Up Company Name / Options       ");
+  EXPECT_EQ(ScreenText(23, 17, 36), "Set Up Company Name / Options       ");
 }
 
 TEST(MenuWindow, StoredTableWithBadCountStaysInsideTheTable) {
