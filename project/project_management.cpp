@@ -13,8 +13,8 @@ namespace kovra {
 namespace {
 
 // The refusals stand on the bottom row for a second and a half.
-constexpr MenuRefusal ProjectAlreadyLoaded{
-    3, 25, "Project currently loaded. Quit back to Main to re-load another project."};
+constexpr MenuRefusal ProjectAlreadyLoaded{3, 25,
+                                           "Project currently loaded. Quit back to Main to re-load another project."};
 constexpr MenuRefusal NothingToSave{18, 25, "Cannot save a project that is not in Memory"};
 constexpr MenuRefusal NoKillWhileLoaded{10, 25, "Projects cannot be killed when another project is in memory."};
 constexpr MenuRefusal NoListWhileLoaded{12, 25, "Projects may only be listed prior to loading into memory."};

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "common/console.h"
-#include "shell/edit_line.h"
 #include "shell/boxes.h"
+#include "shell/edit_line.h"
 #include "shell/work_screen.h"
 #include "shell/yes_no_prompt.h"
 
