@@ -108,7 +108,6 @@ class Console {
   ScreenCell CellAt(int column, int row) const;
   // The characters of one row as code page 437 bytes.
   std::string RowText(int row) const;
-  ConsoleBackend& Backend() { return *backend_; }
 
  private:
   void PutChar(std::uint8_t ch);

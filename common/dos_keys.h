@@ -6,6 +6,7 @@
 // scan codes.
 namespace kovra::ScanCode {
 
+constexpr std::uint8_t CtrlAt = 3;  // Ctrl-@ (Ctrl-2, Ctrl-Space): the NUL key
 constexpr std::uint8_t ShiftTab = 15;
 constexpr std::uint8_t F1 = 59;  // F1..F10 are 59..68
 constexpr std::uint8_t F10 = 68;
@@ -32,6 +33,28 @@ constexpr std::uint8_t Alt1 = 120;  // Alt-1..Alt-9 are 120..128, Alt-0 is 129
 constexpr std::uint8_t CtrlPgUp = 132;
 constexpr std::uint8_t F11 = 133;
 constexpr std::uint8_t F12 = 134;
+constexpr std::uint8_t ShiftF11 = 135;
+constexpr std::uint8_t ShiftF12 = 136;
+constexpr std::uint8_t CtrlF11 = 137;
+constexpr std::uint8_t CtrlF12 = 138;
+constexpr std::uint8_t AltF11 = 139;
+constexpr std::uint8_t AltF12 = 140;
+// The cursor and editing keys with Ctrl or Alt, as the enhanced keyboard
+// reports them.
+constexpr std::uint8_t CtrlUp = 141;
+constexpr std::uint8_t CtrlDown = 145;
+constexpr std::uint8_t CtrlInsert = 146;
+constexpr std::uint8_t CtrlDelete = 147;
+constexpr std::uint8_t AltHome = 151;
+constexpr std::uint8_t AltUp = 152;
+constexpr std::uint8_t AltPgUp = 153;
+constexpr std::uint8_t AltLeft = 155;
+constexpr std::uint8_t AltRight = 157;
+constexpr std::uint8_t AltEnd = 159;
+constexpr std::uint8_t AltDown = 160;
+constexpr std::uint8_t AltPgDn = 161;
+constexpr std::uint8_t AltInsert = 162;
+constexpr std::uint8_t AltDelete = 163;
 
 // The scan code of Alt with a letter (either case), or 0 for no letter.
 constexpr std::uint8_t AltLetter(char letter) {

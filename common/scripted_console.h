@@ -24,7 +24,7 @@ class ScriptedBackend : public ConsoleBackend {
   ScriptedBackend& Enter() { return Key(13); }
   ScriptedBackend& Escape() { return Key(27); }
 
-  void Present(const ScreenBuffer&, int, int) override { ++presents_; }
+  void Present(const ScreenBuffer&, int, int) override {}
   std::uint8_t NextKeyCode() override;
   void Bell() override { ++bells_; }
   void Delay(int milliseconds) override { delayed_ += milliseconds; }
@@ -43,7 +43,6 @@ class ScriptedBackend : public ConsoleBackend {
 
  private:
   std::deque<std::uint8_t> keys_;
-  int presents_ = 0;
   int bells_ = 0;
   int delayed_ = 0;
   int suspends_ = 0;

@@ -6,10 +6,10 @@
 namespace kovra {
 
 // The console on the real terminal: ncursesw on the alternate screen in raw
-// mode, 16 colours, code page 437 shown as Unicode, only changed cells sent,
-// terminal key sequences decoded into the keyboard's codes. The terminal is
-// restored on every way out: normal exit, a run-time error, SIGTERM, SIGHUP
-// and the crash signals.
+// mode. The cells are painted by TerminalPainter, the keys decoded by
+// TerminalKeyDecoder, and the terminal is restored on every way out (normal
+// exit, a run-time error, any signal that ends the program) by the rescue
+// of terminal_rescue.h.
 std::unique_ptr<ConsoleBackend> MakeTerminalBackend();
 
 }  // namespace kovra

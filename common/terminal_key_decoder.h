@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kovra {
+
+// Turns what a terminal sends for a key into the codes the keyboard service
+// delivered: a character, or 0 followed by a scan code (common/dos_keys.h).
+//
+// Two kinds of input come in. Keys that the terminal library recognised by
+// the terminal's description arrive by the name the library gives them
+// (curses' keyname(): "KEY_F(9)", "KEY_BTAB", "kPRV5"); names are used, not
+// key numbers, because the numbers of modified keys differ between
+// descriptions. Everything else arrives as characters: typed text, and the
+// escape sequences the description does not list, which are read here by
+// their form, so that the same key gives the same code under xterm (and the
+// terminals that send what it sends), tmux, rxvt and the Linux console, with
+// the keypad in either mode.
+//
+// A key can take several characters. The decoder holds the start of a
+// sequence until it is complete, or until the caller tells it that nothing
+// more came within a short wait: that is how a lone Esc is told from Alt
+// with a key (the terminal sends Alt-X as Esc X).
+class TerminalKeyDecoder {
+ public:
+  // One character as the terminal sent it (a Unicode code point).
+  void Character(char32_t ch);
+  // A key the terminal library recognised, by its curses name.
+  void NamedKey(std::string_view name);
+  // Nothing more came within the short wait: what is held is decided now.
+  void Pause();
+
+  // True while the start of a sequence is held: read on with the short wait.
+  bool Waiting() const { return !held_.empty(); }
+  // The key codes decoded so far, in order; they are taken out.
+  std::vector<std::uint8_t> TakeCodes();
+
+ private:
+  void DecodeHeld(bool paused);
+
+  std::u32string held_;
+  std::vector<std::uint8_t> codes_;
+};
+
+}  // namespace kovra

@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+
+#include "common/console.h"
+
+namespace kovra {
+
+// Paints the 80 x 25 cell buffer on the curses screen: 16 colours where the
+// terminal has them (8 and bold otherwise), code page 437 shown as Unicode,
+// and only the cells that changed since the last paint sent. A terminal
+// smaller than 80 x 25 is asked to be enlarged instead.
+class TerminalPainter {
+ public:
+  // Sets up the colour pairs; called once the curses screen exists.
+  void PrepareColours();
+  // Shows `cells` with the cursor at (column, row), 1-based.
+  void Paint(const ScreenBuffer& cells, int column, int row);
+  // Shows the last cells again with every cell sent: the terminal's screen
+  // is unknown after a child program or a resize.
+  void Repaint();
+  bool LargeEnough() const;
+
+ private:
+  void Invalidate();
+  void PaintShown();
+  void ShowEnlargeRequest();
+  short PairOf(int foreground, int background) const;
+
+  ScreenBuffer shown_{};
+  ScreenBuffer onTerminal_{};
+  bool repaintAll_ = true;  // the terminal's screen is unknown: send every cell
+  int cursorColumn_ = 1;
+  int cursorRow_ = 1;
+  bool sixteen_ = true;
+};
+
+// Rows 1..lastRow of the cells as UTF-8 text with ANSI colours, each row
+// ended by CR LF, after a home and clear: what stays on the normal screen.
+std::string NormalScreenRows(const ScreenBuffer& cells, int lastRow);
+
+}  // namespace kovra

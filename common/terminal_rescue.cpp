@@ -1,0 +1,138 @@
+#include "common/terminal_rescue.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace kovra {
+namespace {
+
+// Read from signal handlers, so kept as plain data prepared beforehand.
+struct Rescue {
+  termios saved{};
+  volatile sig_atomic_t haveSaved = 0;
+  volatile sig_atomic_t fullScreenUp = 0;
+  char leaveSequence[128] = {};
+  std::size_t leaveLength = 0;
+  volatile FatalSignalStep step = nullptr;
+  volatile pid_t child = 0;
+};
+Rescue g_rescue;
+
+// The signals whose default action ends the program, besides SIGXFSZ
+// (ignored) and SIGINT (ignored), and the real-time signals added below.
+constexpr int kFatalSignals[] = {
+    SIGHUP, SIGQUIT, SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE, SIGUSR1, SIGSEGV, SIGUSR2, SIGPIPE,
+    SIGALRM, SIGTERM,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+    SIGXCPU, SIGVTALRM, SIGPROF, SIGIO,
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+    SIGSYS,
+};
+
+// Signals of the program's own faults: passing them on to a child would
+// make no sense.
+bool IsOwnFault(int signal) {
+  switch (signal) {
+    case SIGILL: case SIGTRAP: case SIGABRT: case SIGBUS: case SIGFPE: case SIGSEGV: case SIGSYS: return true;
+    default: return false;
+  }
+}
+
+void PassOnToChild(pid_t child, int signal) {
+  kill(child, signal);
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  // A child with job control of its own may have ended with the terminal
+  // given to its process group; take it back (SIGTTOU is blocked here).
+  if (tcgetpgrp(STDIN_FILENO) != getpgrp()) tcsetpgrp(STDIN_FILENO, getpgrp());
+}
+
+void OnFatalSignal(int signal) {
+  const int savedErrno = errno;
+  const pid_t child = g_rescue.child;
+  if (child > 0) {
+    if (signal == SIGQUIT) {
+      errno = savedErrno;
+      return;
+    }
+    if (!IsOwnFault(signal)) PassOnToChild(child, signal);
+  }
+  if (FatalSignalStep step = g_rescue.step) step(signal);
+  RescueTerminal();
+  struct sigaction fallback {};
+  fallback.sa_handler = SIG_DFL;
+  sigemptyset(&fallback.sa_mask);
+  sigaction(signal, &fallback, nullptr);
+  // Blocked until the handler returns; then it ends the program.
+  raise(signal);
+}
+
+void Catch(int signal) {
+  struct sigaction action {};
+  action.sa_handler = OnFatalSignal;
+  // Nothing else interrupts the rescue.
+  sigfillset(&action.sa_mask);
+  sigaction(signal, &action, nullptr);
+}
+
+void Ignore(int signal) {
+  struct sigaction action {};
+  action.sa_handler = SIG_IGN;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal, &action, nullptr);
+}
+
+void RescueAtExit() { RescueTerminal(); }
+
+}  // namespace
+
+void RememberTerminalSettings() {
+  if (tcgetattr(STDIN_FILENO, &g_rescue.saved) == 0) g_rescue.haveSaved = 1;
+  static bool registered = false;
+  if (!registered) std::atexit(RescueAtExit);
+  registered = true;
+}
+
+void PrepareFullScreenExit(std::string_view leaveFullScreen) {
+  const std::size_t n = std::min(leaveFullScreen.size(), sizeof g_rescue.leaveSequence);
+  std::memcpy(g_rescue.leaveSequence, leaveFullScreen.data(), n);
+  g_rescue.leaveLength = n;
+}
+
+void SetFullScreenUp(bool up) { g_rescue.fullScreenUp = up ? 1 : 0; }
+
+void RescueTerminal() {
+  if (g_rescue.fullScreenUp) {
+    g_rescue.fullScreenUp = 0;
+    if (g_rescue.leaveLength > 0) {
+      ssize_t ignored = write(STDOUT_FILENO, g_rescue.leaveSequence, g_rescue.leaveLength);
+      (void)ignored;
+    }
+  }
+  if (g_rescue.haveSaved) tcsetattr(STDIN_FILENO, TCSANOW, &g_rescue.saved);
+}
+
+void CatchFatalSignals() {
+  for (int signal : kFatalSignals) Catch(signal);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) Catch(signal);
+  Ignore(SIGXFSZ);
+  Ignore(SIGINT);
+}
+
+void SetFatalSignalStep(FatalSignalStep step) { g_rescue.step = step; }
+
+void SetChildWithTerminal(pid_t child) { g_rescue.child = child; }
+
+}  // namespace kovra

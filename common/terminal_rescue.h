@@ -1,0 +1,46 @@
+#pragma once
+#include <sys/types.h>
+
+#include <string_view>
+
+namespace kovra {
+
+// The way back to the terminal as the program found it, prepared before
+// anything can go wrong and safe to take from a signal handler: the
+// terminal's settings at start and the bytes that leave the full screen.
+
+// Remembers the terminal's settings as they are now: called before the
+// program changes them.
+void RememberTerminalSettings();
+// Remembers the bytes that leave the full screen (keypad, alternate screen,
+// attributes, cursor).
+void PrepareFullScreenExit(std::string_view leaveFullScreen);
+// Whether the full screen is up; the rescue leaves it only then.
+void SetFullScreenUp(bool up);
+// Puts the terminal back: leaves the full screen when it is up and restores
+// the settings found at start. Safe in a signal handler; it also runs when
+// the program exits.
+void RescueTerminal();
+
+// Every signal whose default action ends the program puts the terminal back
+// first and then ends the program as that signal does, so that the exit
+// status still names it. SIGXFSZ is ignored instead: a write beyond the
+// file-size limit then fails with EFBIG and is reported as the write error
+// it is. SIGINT stays ignored: Ctrl-C is a key here, and the Ctrl-Break
+// switch decides what it does.
+void CatchFatalSignals();
+
+// A step that a fatal signal runs first, before the terminal is restored
+// and the program ends (for example, to write what is in memory to a
+// rescue file). It runs inside a signal handler, so it may use only
+// async-signal-safe calls. None is set unless a caller sets one.
+using FatalSignalStep = void (*)(int signal);
+void SetFatalSignalStep(FatalSignalStep step);
+
+// The child program that has the terminal, or 0 when there is none. While
+// it runs, a signal that ends the program is passed on to the child and the
+// child is waited for before the terminal is restored, and SIGQUIT (the
+// keyboard's quit, meant for the child) is left to the child alone.
+void SetChildWithTerminal(pid_t child);
+
+}  // namespace kovra
