@@ -102,18 +102,11 @@ class TerminalBackend : public ConsoleBackend {
     CatchFatalSignals();
   }
 
-  // The application keypad's keys and the function keys above F12 are
-  // read by their sequences: descriptions name the keypad's keys by their
-  // place (the lower-left key, which is 1 or End) and number the modified
-  // function keys in different ways, while the sequences say which key it
-  // is. Taking the definitions out lets those sequences through as they
-  // came.
+  // Sequences whose meaning the decoder knows better than descriptions
+  // say reach it as characters (see SequencesDecodedByForm), and so do the
+  // function keys above F12.
   static void LeaveSequencesToTheDecoder() {
-    for (const char* keypad : {"\x1bOp", "\x1bOq", "\x1bOr", "\x1bOs", "\x1bOt", "\x1bOu", "\x1bOv", "\x1bOw",
-                               "\x1bOx", "\x1bOy", "\x1bOM", "\x1bOk", "\x1bOm", "\x1bOj", "\x1bOo", "\x1bOn",
-                               "\x1bOX"}) {
-      define_key(keypad, 0);
-    }
+    for (std::string_view sequence : SequencesDecodedByForm()) define_key(std::string(sequence).c_str(), 0);
     for (int number = 13; number <= 63; ++number) {
       const std::string capability = "kf" + std::to_string(number);
       const char* sequence = tigetstr(const_cast<char*>(capability.c_str()));

@@ -209,8 +209,12 @@ KeyPress LetterKey(char32_t final) {
   }
 }
 
+// Adds the modifiers a sequence names to those its key already has.
 KeyPress WithModifiersIfKey(KeyPress key, Modifiers modifiers) {
-  return key.kind == KeyPress::Kind::None ? key : WithModifiers(key, modifiers);
+  key.modifiers.shift = key.modifiers.shift || modifiers.shift;
+  key.modifiers.alt = key.modifiers.alt || modifiers.alt;
+  key.modifiers.ctrl = key.modifiers.ctrl || modifiers.ctrl;
+  return key;
 }
 
 // Esc [ ...: the cursor, editing and function keys.
@@ -376,6 +380,8 @@ KeyPress KeyOfName(std::string_view name) {
     if (name == named.name) return Editing(named.key, {.shift = named.shift});
   }
   if (name == "KEY_BTAB") return ShiftTab();
+  // rxvt's Ctrl-End, which its description also calls the clear-to-end-of-line key.
+  if (name == "KEY_EOL") return Editing(EditingKey::End, {.ctrl = true});
   if (name == "KEY_ENTER") return Char(13);
   if (name == "KEY_BACKSPACE") return Char(8);
   for (const ExtendedStem& extended : kExtendedStems) {
@@ -389,7 +395,15 @@ KeyPress KeyOfName(std::string_view name) {
   return FunctionKeyOfName(name);
 }
 
+constexpr std::string_view kSequencesDecodedByForm[] = {
+    "\x1bOp", "\x1bOq", "\x1bOr", "\x1bOs", "\x1bOt", "\x1bOu", "\x1bOv", "\x1bOw", "\x1bOx",
+    "\x1bOy", "\x1bOM", "\x1bOk", "\x1bOm", "\x1bOj", "\x1bOo", "\x1bOn", "\x1bOX",  // keypad
+    "\x1bOA", "\x1bOB", "\x1bOC", "\x1bOD", "\x1bOH", "\x1bOF",                          // cursor keys
+};
+
 }  // namespace
+
+std::span<const std::string_view> SequencesDecodedByForm() { return kSequencesDecodedByForm; }
 
 void TerminalKeyDecoder::Character(char32_t ch) {
   held_ += ch;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,5 +44,15 @@ class TerminalKeyDecoder {
   std::u32string held_;
   std::vector<std::uint8_t> codes_;
 };
+
+// Sequences that terminal descriptions name by the key's place or give a
+// meaning other than the key that sends them: the keypad in application
+// mode (a description calls Esc O q the lower-left key, which can be 1 or
+// End, but a keypad sends it only for 1) and the cursor keys' application
+// form (rxvt's description calls Esc O A Ctrl-Shift-Up; it is Up). The
+// terminal backend takes them out of the library's key table, so that they
+// reach the decoder as characters. The backend does the same with the
+// function keys above F12, which descriptions number in different ways.
+std::span<const std::string_view> SequencesDecodedByForm();
 
 }  // namespace kovra
