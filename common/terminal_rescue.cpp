@@ -54,9 +54,7 @@ void PassOnToChild(pid_t child, int signal) {
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
-  // A child with job control of its own may have ended with the terminal
-  // given to its process group; take it back (SIGTTOU is blocked here).
-  if (tcgetpgrp(STDIN_FILENO) != getpgrp()) tcsetpgrp(STDIN_FILENO, getpgrp());
+  TakeTerminalBack();  // SIGTTOU is blocked in the handler
 }
 
 void OnFatalSignal(int signal) {
@@ -134,5 +132,11 @@ void CatchFatalSignals() {
 void SetFatalSignalStep(FatalSignalStep step) { g_rescue.step = step; }
 
 void SetChildWithTerminal(pid_t child) { g_rescue.child = child; }
+
+void TakeTerminalBack() {
+  const pid_t own = getpgrp();
+  const pid_t foreground = tcgetpgrp(STDIN_FILENO);
+  if (foreground >= 0 && foreground != own) tcsetpgrp(STDIN_FILENO, own);
+}
 
 }  // namespace kovra

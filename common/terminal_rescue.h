@@ -42,5 +42,10 @@ void SetFatalSignalStep(FatalSignalStep step);
 // child is waited for before the terminal is restored, and SIGQUIT (the
 // keyboard's quit, meant for the child) is left to the child alone.
 void SetChildWithTerminal(pid_t child);
+// Makes the program's process group the terminal's foreground again: a
+// child with job control of its own (an interactive shell) that ended by a
+// signal has left the terminal to its own group. Safe in a signal handler;
+// SIGTTOU must be blocked.
+void TakeTerminalBack();
 
 }  // namespace kovra

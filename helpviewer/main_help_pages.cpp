@@ -41,7 +41,7 @@ const HelpPage& DosShellHelpPage() {
                           "programs, for example to look at your .REP files or to back up your data.",
                           "KOVRA waits in the background meanwhile.  Memory is no limit here: any",
                           "program that runs in this terminal runs from the shell as well.",
-                          "Type exit (in small letters) or press [Ctrl-D] to come back to KOVRA;",
+                          "Type EXIT (or exit) or press [Ctrl-D] to come back to KOVRA;",
                           "everything you were working on is still there, exactly as you left it."}},
                {.Column = 5, .Row = 14, .Colour = 12,
                 .Lines = {"WARNING:",

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "common/console.h"
@@ -12,6 +14,11 @@ int main(int argc, char**) {
   if (argc > 1) {
     std::fputs("usage: kovra (it takes no arguments; it works on the files of the current folder)\n", stderr);
     return 2;
+  }
+  if (!isatty(STDIN_FILENO)) {
+    std::fputs("kovra: standard input is not a terminal: run kovra in a terminal window, with no input redirected\n",
+               stderr);
+    return 1;
   }
   InstallConsole(MakeTerminalBackend());
   SetTerminalRestoreHook([] { Crt().Restore(); });
