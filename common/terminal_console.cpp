@@ -145,14 +145,20 @@ class TerminalBackend : public ConsoleBackend {
     }
     if (kind == KEY_CODE_YES) {
       if (ch == KEY_RESIZE) return painter_.Repaint();
-      const char* name = keyname(static_cast<int>(ch));
-      if (name) decoder_.NamedKey(name);
+      NamedKey(static_cast<int>(ch));
     } else if (ch == 3) {
       return CtrlC();
     } else {
       decoder_.Character(static_cast<char32_t>(ch));
     }
     TakeDecoded();
+  }
+
+  void NamedKey(int code) {
+    const char* name = keyname(code);
+    char* sequence = keybound(code, 0);
+    decoder_.NamedKey(name ? name : "", sequence ? sequence : "");
+    std::free(sequence);
   }
 
   void CtrlC() {

@@ -395,6 +395,15 @@ KeyPress KeyOfName(std::string_view name) {
   return FunctionKeyOfName(name);
 }
 
+// The key of a whole sequence, when it is one.
+KeyPress KeyOfSequence(std::string_view sequence) {
+  if (sequence.empty()) return None();
+  std::u32string characters;
+  for (char ch : sequence) characters += static_cast<char32_t>(static_cast<unsigned char>(ch));
+  const Match match = MatchKey(characters, true);
+  return match.length == characters.size() ? match.key : None();
+}
+
 constexpr std::string_view kSequencesDecodedByForm[] = {
     "\x1bOp", "\x1bOq", "\x1bOr", "\x1bOs", "\x1bOt", "\x1bOu", "\x1bOv", "\x1bOw", "\x1bOx",
     "\x1bOy", "\x1bOM", "\x1bOk", "\x1bOm", "\x1bOj", "\x1bOo", "\x1bOn", "\x1bOX",  // keypad
@@ -410,8 +419,9 @@ void TerminalKeyDecoder::Character(char32_t ch) {
   DecodeHeld(false);
 }
 
-void TerminalKeyDecoder::NamedKey(std::string_view name) {
+void TerminalKeyDecoder::NamedKey(std::string_view name, std::string_view sequence) {
   KeyPress key = KeyOfName(name);
+  if (key.kind == KeyPress::Kind::None) key = KeyOfSequence(sequence);
   // Esc just before a key the library recognised is Alt with that key.
   const bool alt = !held_.empty() && held_.back() == kEsc;
   if (alt) held_.pop_back();

@@ -28,8 +28,11 @@ class TerminalKeyDecoder {
  public:
   // One character as the terminal sent it (a Unicode code point).
   void Character(char32_t ch);
-  // A key the terminal library recognised, by its curses name.
-  void NamedKey(std::string_view name);
+  // A key the terminal library recognised, by its curses name, with the
+  // sequence the description gives for it: the sequence is read by its
+  // form when the name is not one of a key the keyboard has (descriptions
+  // carry names of their own, such as the Linux console's "kcbt2").
+  void NamedKey(std::string_view name, std::string_view sequence = {});
   // Nothing more came within the short wait: what is held is decided now.
   void Pause();
 

@@ -49,10 +49,10 @@ Codes DecodeBytes(std::string_view bytes) {
 }
 
 // A key the terminal library named, with Esc just before it or not.
-Codes DecodeName(std::string_view name, bool escFirst = false) {
+Codes DecodeName(std::string_view name, bool escFirst = false, std::string_view sequence = {}) {
   TerminalKeyDecoder decoder;
   if (escFirst) decoder.Character(0x1B);
-  decoder.NamedKey(name);
+  decoder.NamedKey(name, sequence);
   EXPECT_FALSE(decoder.Waiting());
   return decoder.TakeCodes();
 }
@@ -257,6 +257,12 @@ TEST(TerminalKeyDecoder, NamedKeys) {
        }) {
     EXPECT_EQ(DecodeName(c.name, c.escFirst), c.codes) << c.name << (c.escFirst ? " after Esc" : "");
   }
+}
+
+TEST(TerminalKeyDecoder, ANameOfTheDescriptionsOwnIsReadByItsSequence) {
+  EXPECT_EQ(DecodeName("kcbt2", false, "\x1b[Z"), Ext(ShiftTab));
+  EXPECT_EQ(DecodeName("kxOUT", false, "\x1b[O"), Codes{});
+  EXPECT_EQ(DecodeName("kPRV5", false, "\x1b[5~"), Ext(CtrlPgUp));  // a known name wins
 }
 
 TEST(TerminalKeyDecoder, ANamedKeyEndsTheWaitOfWhatCameBefore) {

@@ -2,12 +2,14 @@
 #include <signal.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
 #include "harness/built_programs.h"
 #include "harness/faked_clock.h"
 #include "harness/pty_test.h"
+#include "tests/support/run_program.h"
 
 namespace kovra::e2e {
 namespace {
@@ -289,6 +291,103 @@ TEST_F(Workbench, CtrlCEndsTheProgramOnlyWithBreakCheckOn) {
   ASSERT_TRUE(status.has_value());
   EXPECT_EQ(status->code, 255);
   EXPECT_FALSE(terminal.InAlternateScreen());
+}
+
+TEST_F(Workbench, KeypadKeysInApplicationMode) {
+  StartAtMainMenu();
+  terminal.SendText("2");
+  ASSERT_TRUE(See("KOVRA V1.2 VENDOR MENU"));
+  terminal.Send("\x1bOq");  // keypad 1, as tmux sends it: item 1, the menu stays
+  ASSERT_TRUE(SeeAt(27, 5, "ADDING RECORD NUMBER 1 "));
+  terminal.SendText("ACME");
+  terminal.Send("\x1bOM");  // keypad Enter ends the field
+  ASSERT_TRUE(Until([&] { return terminal.Cursor() == Position{35, 8}; }));
+  EXPECT_EQ(terminal.TextAt(35, 7, 5), "ACME_");
+  terminal.Send("\x1bOr\x1bOs\x1bOk");  // keypad 2, 3 and +
+  ASSERT_TRUE(SeeAt(35, 8, "23+_"));
+}
+
+class FatalSignal : public Workbench, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FatalSignal, RestoresTheTerminalAndEndsAsTheSignalDoes) {
+  StartAtMainMenu();
+  terminal.SendSignal(GetParam());
+  auto status = terminal.WaitExit();
+  ASSERT_TRUE(status.has_value());
+  EXPECT_FALSE(status->exited);
+  EXPECT_EQ(status->signal, GetParam());
+  EXPECT_FALSE(terminal.InAlternateScreen());
+  EXPECT_TRUE(terminal.CursorVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, FatalSignal,
+                         ::testing::Values(SIGUSR1, SIGPIPE, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& signal) { return std::string(sigabbrev_np(signal.param)); });
+
+TEST_F(Workbench, ExitInCapitalsLeavesTheDosShell) {
+  std::ofstream(folder.Path() / "own.rc") << "echo OWN-START-UP-READ\n";
+  StartAtTitle(BuiltProgram("kovra"), {{"ENV", (folder.Path() / "own.rc").string()}});
+  terminal.SendText("xx");
+  ASSERT_TRUE(WaitForMainMenu());
+  terminal.SendText("5");
+  ASSERT_TRUE(See("OWN-START-UP-READ"));  // the user's own start-up file is still read
+  terminal.SendText("EXIT\r");
+  ASSERT_TRUE(WaitForMainMenu());
+  EXPECT_TRUE(terminal.InAlternateScreen());
+  // And Ctrl-D, as before.
+  terminal.SendText("5");
+  ASSERT_TRUE(See("KOVRA: SYSTEM WINDOW TO DOS."));
+  terminal.SendText("\x04");
+  ASSERT_TRUE(WaitForMainMenu());
+}
+
+TEST_F(Workbench, SigtermDuringTheDosShellReachesTheShellFirst) {
+  StartAtMainMenu();
+  terminal.SendText("5");
+  ASSERT_TRUE(See("KOVRA: SYSTEM WINDOW TO DOS."));
+  // The quotes keep the typed line from showing what the shell answers.
+  terminal.SendText("trap 'echo THE-SHELL-GOT-''TERM; exit 0' TERM; echo TRAP-''SET\r");
+  ASSERT_TRUE(See("TRAP-SET"));
+  terminal.SendSignal(SIGTERM);
+  // The workbench waits for the shell, which runs its trap once the line
+  // it is reading ends.
+  terminal.PumpUntilQuiet(Milliseconds(200));
+  EXPECT_FALSE(terminal.Exit().has_value());
+  terminal.SendText("\r");
+  auto status = terminal.WaitExit();
+  ASSERT_TRUE(status.has_value());
+  EXPECT_FALSE(status->exited);
+  EXPECT_EQ(status->signal, SIGTERM);
+  EXPECT_TRUE(terminal.ScreenContains("THE-SHELL-GOT-TERM"));
+  EXPECT_FALSE(terminal.InAlternateScreen());
+}
+
+TEST_F(Workbench, WriteBeyondTheFileSizeLimitIsADiskWriteError) {
+  StartOptions options;
+  options.wrapper = {"/bin/sh", "-c", "ulimit -f 0 && exec \"$0\" \"$@\""};
+  options.argv = {BuiltProgram("kovra")};
+  options.workingDirectory = folder.Path();
+  terminal.Start(options);
+  ASSERT_TRUE(SeeAt(35, 2, "K.O.V.R.A."));
+  terminal.SendText("xx");
+  ASSERT_TRUE(WaitForMainMenu());
+  terminal.SendText("4");
+  ASSERT_TRUE(SeeAt(25, 3, "KOVRA V1.2 SYSTEM CONFIGURATION"));
+  terminal.SendText("\r\r\r\r\r");
+  auto status = terminal.WaitExit();
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(status->exited);
+  EXPECT_EQ(status->code, 101);
+  EXPECT_FALSE(terminal.InAlternateScreen());
+  EXPECT_TRUE(terminal.ScreenContains("Runtime error 101 at 0000:0000."));
+  EXPECT_TRUE(terminal.ScreenContains("KOVRASYS"));
+}
+
+TEST(WorkbenchWithoutATerminal, SaysWhyOnStandardError) {
+  const kovra::testing::ProgramRun run = kovra::testing::RunProgram(BuiltProgram("kovra"), {});
+  EXPECT_EQ(run.ExitCode, 1);
+  EXPECT_NE(run.Err.find("standard input is not a terminal"), std::string::npos) << run.Err;
+  EXPECT_EQ(run.Out, "");
 }
 
 }  // namespace
