@@ -1,12 +1,6 @@
 // The help viewer as a user meets it: started by hand, where it must show
 // nothing, and started from the workbench's Help item, which must get its
 // terminal back afterwards.
-#include <dirent.h>
-#include <signal.h>
-#include <sys/types.h>
-
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -115,51 +109,6 @@ TEST_F(HelpFromTheWorkbench, TheHelpItemRunsTheViewerAndTheWorkbenchTakesTheTerm
   const auto status = terminal.WaitExit();
   ASSERT_TRUE(status.has_value());
   EXPECT_EQ(status->code, 0);
-}
-
-// The process whose parent is `parent`, or 0 when there is none.
-pid_t ChildOf(pid_t parent) {
-  DIR* proc = opendir("/proc");
-  if (proc == nullptr) return 0;
-  pid_t found = 0;
-  while (dirent* entry = readdir(proc)) {
-    const std::string name = entry->d_name;
-    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::ifstream stat("/proc/" + name + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    const auto close = line.rfind(')');
-    if (close == std::string::npos) continue;
-    std::istringstream fields(line.substr(close + 2));
-    std::string state;
-    pid_t ppid = 0;
-    fields >> state >> ppid;
-    if (ppid == parent) found = static_cast<pid_t>(std::stoi(name));
-  }
-  closedir(proc);
-  return found;
-}
-
-TEST_F(HelpFromTheWorkbench, SighupWhileTheViewerRunsEndsTheViewerFirst) {
-  Launch({BuiltProgram("kovra")});
-  ASSERT_TRUE(terminal.WaitForText("K.O.V.R.A."));
-  terminal.SendKeys(" ");
-  ASSERT_TRUE(terminal.WaitForText("CONFIGURATION LOADED"));
-  terminal.SendKeys(" ");
-  ASSERT_TRUE(terminal.WaitForText("KOVRA V1.2 MAIN MENU"));
-  terminal.SendKeys("6");
-  ASSERT_TRUE(terminal.WaitForText("KOVRA V1.2 MAIN HELP MENU"));
-  const pid_t viewer = ChildOf(terminal.ChildPid());
-  ASSERT_NE(viewer, 0);
-
-  terminal.SendSignal(SIGHUP);
-  const auto status = terminal.WaitExit();
-  ASSERT_TRUE(status.has_value());
-  EXPECT_FALSE(status->exited);
-  EXPECT_EQ(status->signal, SIGHUP);
-  EXPECT_NE(kill(viewer, 0), 0);  // passed on, waited for and gone before the workbench ended
-  EXPECT_FALSE(terminal.InAlternateScreen());
-  EXPECT_TRUE(terminal.CursorVisible());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include "harness/built_programs.h"
@@ -362,7 +363,7 @@ TEST_F(Workbench, SigtermDuringTheDosShellReachesTheShellFirst) {
   EXPECT_FALSE(terminal.InAlternateScreen());
 }
 
-TEST_F(Workbench, WriteBeyondTheFileSizeLimitIsADiskWriteError) {
+TEST_F(Workbench, WritePastTheFileSizeLimitIsADiskWriteError) {
   StartOptions options;
   options.wrapper = {"/bin/sh", "-c", "ulimit -f 0 && exec \"$0\" \"$@\""};
   options.argv = {BuiltProgram("kovra")};
@@ -371,16 +372,54 @@ TEST_F(Workbench, WriteBeyondTheFileSizeLimitIsADiskWriteError) {
   ASSERT_TRUE(SeeAt(35, 2, "K.O.V.R.A."));
   terminal.SendText("xx");
   ASSERT_TRUE(WaitForMainMenu());
-  terminal.SendText("4");
-  ASSERT_TRUE(SeeAt(25, 3, "KOVRA V1.2 SYSTEM CONFIGURATION"));
-  terminal.SendText("\r\r\r\r\r");
+  terminal.SendText("21");  // the vendor menu, adding
+  ASSERT_TRUE(SeeAt(27, 5, "ADDING RECORD NUMBER 1 "));
+  terminal.SendText("ACME\r\r\r\r\r\r\r\r");
+  ASSERT_TRUE(SeeAt(21, 24, "IS THE ABOVE VENDOR DATA CORRECT (Y/N) ?"));
+  terminal.SendText("y");
   auto status = terminal.WaitExit();
   ASSERT_TRUE(status.has_value());
-  EXPECT_TRUE(status->exited);
+  EXPECT_TRUE(status->exited);  // not ended by SIGXFSZ
   EXPECT_EQ(status->code, 101);
   EXPECT_FALSE(terminal.InAlternateScreen());
   EXPECT_TRUE(terminal.ScreenContains("Runtime error 101 at 0000:0000."));
-  EXPECT_TRUE(terminal.ScreenContains("KOVRASYS"));
+  EXPECT_TRUE(terminal.ScreenContains("KOVRAVDR.DBF"));
+}
+
+// The process whose parent is `parent`, or 0 when there is none.
+pid_t ChildOf(pid_t parent) {
+  pid_t found = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    std::getline(stat, line);
+    const auto close = line.rfind(')');
+    if (close == std::string::npos) continue;
+    std::istringstream fields(line.substr(close + 2));
+    std::string state;
+    pid_t ppid = 0;
+    fields >> state >> ppid;
+    if (ppid == parent) found = static_cast<pid_t>(std::stoi(name));
+  }
+  return found;
+}
+
+TEST_F(Workbench, SighupWhileTheHelpViewerRunsEndsTheViewerFirst) {
+  StartAtMainMenu();
+  terminal.SendText("6");
+  ASSERT_TRUE(See("KOVRA V1.2 MAIN HELP MENU"));
+  const pid_t viewer = ChildOf(terminal.ChildPid());
+  ASSERT_NE(viewer, 0);
+  terminal.SendSignal(SIGHUP);
+  auto status = terminal.WaitExit();
+  ASSERT_TRUE(status.has_value());
+  EXPECT_FALSE(status->exited);
+  EXPECT_EQ(status->signal, SIGHUP);
+  EXPECT_NE(kill(viewer, 0), 0);  // passed on, waited for and gone before the workbench ended
+  EXPECT_FALSE(terminal.InAlternateScreen());
+  EXPECT_TRUE(terminal.CursorVisible());
 }
 
 TEST(WorkbenchWithoutATerminal, SaysWhyOnStandardError) {

@@ -84,16 +84,10 @@ TEST_F(TerminalKeys, ReachTheProgramThroughTmux) {
   ASSERT_TRUE(terminal.WaitExit().has_value());
 }
 
-std::string TestNameOfTerm(const ::testing::TestParamInfo<const char*>& term) {
-  std::string name = term.param;
-  for (char& ch : name) {
-    if (ch == '-') ch = '_';
-  }
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Descriptions, TerminalKeys,
-                         ::testing::Values("xterm-256color", "tmux-256color", "linux"), TestNameOfTerm);
+INSTANTIATE_TEST_SUITE_P(Descriptions, TerminalKeys, ::testing::Values("xterm-256color", "tmux-256color", "linux"),
+                         [](const auto& term) -> std::string {
+                           return term.index == 0 ? "xterm" : term.index == 1 ? "tmux" : "linux";
+                         });
 
 }  // namespace
 }  // namespace kovra::e2e
