@@ -169,7 +169,8 @@ class TerminalBackend : public ConsoleBackend {
 
   void TakeDecoded() {
     const std::vector<std::uint8_t> codes = decoder_.TakeCodes();
-    // Nothing can be seen on a terminal that is too small: keys wait for the resize.
+    // Nothing can be seen on a terminal that is too small: keys are dropped
+    // until it is resized.
     if (!painter_.LargeEnough()) return;
     pending_.insert(pending_.end(), codes.begin(), codes.end());
   }
