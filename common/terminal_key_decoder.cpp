@@ -78,9 +78,14 @@ constexpr std::array<ScanCodes, 10> kEditingScans = {{
 // The scan code of function key 1..12; Alt goes before Ctrl before Shift,
 // as on the keyboard.
 std::uint8_t FunctionScan(int number, Modifiers m) {
-  if (number == 11) return m.alt ? ScanCode::AltF11 : m.ctrl ? ScanCode::CtrlF11 : m.shift ? ScanCode::ShiftF11 : ScanCode::F11;
-  if (number == 12) return m.alt ? ScanCode::AltF12 : m.ctrl ? ScanCode::CtrlF12 : m.shift ? ScanCode::ShiftF12 : ScanCode::F12;
-  const std::uint8_t first = m.alt ? ScanCode::AltF1 : m.ctrl ? ScanCode::CtrlF1 : m.shift ? ScanCode::ShiftF1 : ScanCode::F1;
+  if (number == 11)
+    return m.alt ? ScanCode::AltF11 : m.ctrl ? ScanCode::CtrlF11 : m.shift ? ScanCode::ShiftF11 : ScanCode::F11;
+  if (number == 12)
+    return m.alt ? ScanCode::AltF12 : m.ctrl ? ScanCode::CtrlF12 : m.shift ? ScanCode::ShiftF12 : ScanCode::F12;
+  const std::uint8_t first = m.alt     ? ScanCode::AltF1
+                             : m.ctrl  ? ScanCode::CtrlF1
+                             : m.shift ? ScanCode::ShiftF1
+                                       : ScanCode::F1;
   return static_cast<std::uint8_t>(first + number - 1);
 }
 
@@ -98,7 +103,8 @@ void Emit(const KeyPress& key, std::vector<std::uint8_t>& codes) {
   };
   const Modifiers& m = key.modifiers;
   switch (key.kind) {
-    case KeyPress::Kind::None: return;
+    case KeyPress::Kind::None:
+      return;
     case KeyPress::Kind::Character:
       if (!m.alt) {
         codes.push_back(key.code);
@@ -110,13 +116,16 @@ void Emit(const KeyPress& key, std::vector<std::uint8_t>& codes) {
         codes.push_back(key.code);
       }
       return;
-    case KeyPress::Kind::Scan: return extended(key.code);
+    case KeyPress::Kind::Scan:
+      return extended(key.code);
     case KeyPress::Kind::Editing: {
       const ScanCodes& scans = kEditingScans[static_cast<std::size_t>(key.editing)];
       return extended(m.alt ? scans.alt : m.ctrl ? scans.ctrl : scans.plain);
     }
-    case KeyPress::Kind::Function: return extended(FunctionScan(key.function, m));
-    case KeyPress::Kind::ShiftTab: return extended(ScanCode::ShiftTab);
+    case KeyPress::Kind::Function:
+      return extended(FunctionScan(key.function, m));
+    case KeyPress::Kind::ShiftTab:
+      return extended(ScanCode::ShiftTab);
   }
 }
 
@@ -177,35 +186,75 @@ std::size_t ReadParameters(std::u32string_view in, std::size_t i, Parameters& p)
 // The keys of "Esc [ n ~" (xterm, tmux, the Linux console, rxvt).
 KeyPress NumberedKey(int number) {
   switch (number) {
-    case 1: case 7: return Editing(EditingKey::Home);
-    case 2: return Editing(EditingKey::Insert);
-    case 3: return Editing(EditingKey::Delete);
-    case 4: case 8: return Editing(EditingKey::End);
-    case 5: return Editing(EditingKey::PgUp);
-    case 6: return Editing(EditingKey::PgDn);
-    case 11: case 12: case 13: case 14: case 15: return Function(number - 10);
-    case 17: case 18: case 19: case 20: case 21: return Function(number - 11);
-    case 23: case 24: return Function(number - 12);
+    case 1:
+    case 7:
+      return Editing(EditingKey::Home);
+    case 2:
+      return Editing(EditingKey::Insert);
+    case 3:
+      return Editing(EditingKey::Delete);
+    case 4:
+    case 8:
+      return Editing(EditingKey::End);
+    case 5:
+      return Editing(EditingKey::PgUp);
+    case 6:
+      return Editing(EditingKey::PgDn);
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+      return Function(number - 10);
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+      return Function(number - 11);
+    case 23:
+    case 24:
+      return Function(number - 12);
     // rxvt and the Linux console: Shift-F3 .. Shift-F10 (Shift-F1 and
     // Shift-F2 send what F11 and F12 send).
-    case 25: case 26: return Function(number - 22, {.shift = true});
-    case 28: case 29: return Function(number - 23, {.shift = true});
-    case 31: case 32: case 33: case 34: return Function(number - 24, {.shift = true});
-    default: return None();
+    case 25:
+    case 26:
+      return Function(number - 22, {.shift = true});
+    case 28:
+    case 29:
+      return Function(number - 23, {.shift = true});
+    case 31:
+    case 32:
+    case 33:
+    case 34:
+      return Function(number - 24, {.shift = true});
+    default:
+      return None();
   }
 }
 
 // The keys whose sequence ends in a letter, in both the CSI and the SS3 form.
 KeyPress LetterKey(char32_t final) {
   switch (final) {
-    case 'A': return Editing(EditingKey::Up);
-    case 'B': return Editing(EditingKey::Down);
-    case 'C': return Editing(EditingKey::Right);
-    case 'D': return Editing(EditingKey::Left);
-    case 'H': return Editing(EditingKey::Home);
-    case 'F': return Editing(EditingKey::End);
-    case 'P': case 'Q': case 'R': case 'S': return Function(static_cast<int>(final - 'P') + 1);
-    default: return None();
+    case 'A':
+      return Editing(EditingKey::Up);
+    case 'B':
+      return Editing(EditingKey::Down);
+    case 'C':
+      return Editing(EditingKey::Right);
+    case 'D':
+      return Editing(EditingKey::Left);
+    case 'H':
+      return Editing(EditingKey::Home);
+    case 'F':
+      return Editing(EditingKey::End);
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
+      return Function(static_cast<int>(final - 'P') + 1);
+    default:
+      return None();
   }
 }
 
@@ -220,7 +269,7 @@ KeyPress WithModifiersIfKey(KeyPress key, Modifiers modifiers) {
 // Esc [ ...: the cursor, editing and function keys.
 Match MatchCsi(std::u32string_view in, bool paused) {
   if (in.size() == 2) return paused ? Used(1, Char(27)) : Incomplete();  // Esc, then "["
-  if (in[2] == '[') {  // the Linux console's F1 .. F5: Esc [ [ A .. E
+  if (in[2] == '[') {                                                    // the Linux console's F1 .. F5: Esc [ [ A .. E
     if (in.size() == 3) return paused ? Used(3, None()) : Incomplete();
     return Used(4, in[3] >= 'A' && in[3] <= 'E' ? Function(static_cast<int>(in[3] - 'A') + 1) : None());
   }
@@ -238,17 +287,27 @@ Match MatchCsi(std::u32string_view in, bool paused) {
   const std::size_t length = i + 1;
   if (p.privateMarker) return Used(length, None());
   switch (final) {
-    case '~': return Used(length, WithModifiersIfKey(NumberedKey(p.At(0, 0)), FromParameter(p.At(1, 1))));
-    case '^': return Used(length, WithModifiersIfKey(NumberedKey(p.At(0, 0)), {.ctrl = true}));
-    case '$': return Used(length, WithModifiersIfKey(NumberedKey(p.At(0, 0)), {.shift = true}));
-    case '@': return Used(length, WithModifiersIfKey(NumberedKey(p.At(0, 0)), {.shift = true, .ctrl = true}));
-    case 'Z': return Used(length, ShiftTab());
+    case '~':
+      return Used(length, WithModifiersIfKey(NumberedKey(p.At(0, 0)), FromParameter(p.At(1, 1))));
+    case '^':
+      return Used(length, WithModifiersIfKey(NumberedKey(p.At(0, 0)), {.ctrl = true}));
+    case '$':
+      return Used(length, WithModifiersIfKey(NumberedKey(p.At(0, 0)), {.shift = true}));
+    case '@':
+      return Used(length, WithModifiersIfKey(NumberedKey(p.At(0, 0)), {.shift = true, .ctrl = true}));
+    case 'Z':
+      return Used(length, ShiftTab());
     // rxvt's Shift with the arrows.
-    case 'a': return Used(length, Editing(EditingKey::Up, {.shift = true}));
-    case 'b': return Used(length, Editing(EditingKey::Down, {.shift = true}));
-    case 'c': return Used(length, Editing(EditingKey::Right, {.shift = true}));
-    case 'd': return Used(length, Editing(EditingKey::Left, {.shift = true}));
-    default: return Used(length, WithModifiersIfKey(LetterKey(final), FromParameter(p.At(1, 1))));
+    case 'a':
+      return Used(length, Editing(EditingKey::Up, {.shift = true}));
+    case 'b':
+      return Used(length, Editing(EditingKey::Down, {.shift = true}));
+    case 'c':
+      return Used(length, Editing(EditingKey::Right, {.shift = true}));
+    case 'd':
+      return Used(length, Editing(EditingKey::Left, {.shift = true}));
+    default:
+      return Used(length, WithModifiersIfKey(LetterKey(final), FromParameter(p.At(1, 1))));
   }
 }
 
@@ -256,14 +315,22 @@ Match MatchCsi(std::u32string_view in, bool paused) {
 KeyPress KeypadKey(char32_t final) {
   if (final >= 'p' && final <= 'y') return Char(static_cast<std::uint8_t>('0' + (final - 'p')));
   switch (final) {
-    case 'M': return Char(13);
-    case 'k': return Char('+');
-    case 'm': return Char('-');
-    case 'j': return Char('*');
-    case 'o': return Char('/');
-    case 'n': return Char('.');
-    case 'X': return Char('=');
-    default: return None();
+    case 'M':
+      return Char(13);
+    case 'k':
+      return Char('+');
+    case 'm':
+      return Char('-');
+    case 'j':
+      return Char('*');
+    case 'o':
+      return Char('/');
+    case 'n':
+      return Char('.');
+    case 'X':
+      return Char('=');
+    default:
+      return None();
   }
 }
 
@@ -281,11 +348,16 @@ Match MatchSs3(std::u32string_view in, bool paused) {
   const std::size_t length = i + 1;
   switch (final) {
     // rxvt's Ctrl with the arrows.
-    case 'a': return Used(length, Editing(EditingKey::Up, {.ctrl = true}));
-    case 'b': return Used(length, Editing(EditingKey::Down, {.ctrl = true}));
-    case 'c': return Used(length, Editing(EditingKey::Right, {.ctrl = true}));
-    case 'd': return Used(length, Editing(EditingKey::Left, {.ctrl = true}));
-    default: break;
+    case 'a':
+      return Used(length, Editing(EditingKey::Up, {.ctrl = true}));
+    case 'b':
+      return Used(length, Editing(EditingKey::Down, {.ctrl = true}));
+    case 'c':
+      return Used(length, Editing(EditingKey::Right, {.ctrl = true}));
+    case 'd':
+      return Used(length, Editing(EditingKey::Left, {.ctrl = true}));
+    default:
+      break;
   }
   const KeyPress keypad = KeypadKey(final);
   if (keypad.kind != KeyPress::Kind::None) return Used(length, keypad);
@@ -299,9 +371,12 @@ Match MatchKey(std::u32string_view in, bool paused) {
   if (in[0] != kEsc) return Used(1, CharacterKey(in[0]));
   if (in.size() == 1) return paused ? Used(1, Char(27)) : Incomplete();
   switch (in[1]) {
-    case '[': return MatchCsi(in, paused);
-    case 'O': return MatchSs3(in, paused);
-    case '\t': return Used(2, ShiftTab());  // the Linux console's Shift-Tab
+    case '[':
+      return MatchCsi(in, paused);
+    case 'O':
+      return MatchSs3(in, paused);
+    case '\t':
+      return Used(2, ShiftTab());  // the Linux console's Shift-Tab
     case kEsc: {
       // Esc before a key's sequence is Alt with that key (rxvt, and xterm
       // without modifier parameters); before anything else it is Esc alone.
@@ -330,19 +405,31 @@ struct NamedEditingKey {
   bool shift;
 };
 constexpr std::array<NamedEditingKey, 24> kNamedEditingKeys = {{
-    {"KEY_UP", EditingKey::Up, false},        {"KEY_DOWN", EditingKey::Down, false},
-    {"KEY_LEFT", EditingKey::Left, false},    {"KEY_RIGHT", EditingKey::Right, false},
-    {"KEY_HOME", EditingKey::Home, false},    {"KEY_END", EditingKey::End, false},
-    {"KEY_PPAGE", EditingKey::PgUp, false},   {"KEY_NPAGE", EditingKey::PgDn, false},
-    {"KEY_IC", EditingKey::Insert, false},    {"KEY_DC", EditingKey::Delete, false},
+    {"KEY_UP", EditingKey::Up, false},
+    {"KEY_DOWN", EditingKey::Down, false},
+    {"KEY_LEFT", EditingKey::Left, false},
+    {"KEY_RIGHT", EditingKey::Right, false},
+    {"KEY_HOME", EditingKey::Home, false},
+    {"KEY_END", EditingKey::End, false},
+    {"KEY_PPAGE", EditingKey::PgUp, false},
+    {"KEY_NPAGE", EditingKey::PgDn, false},
+    {"KEY_IC", EditingKey::Insert, false},
+    {"KEY_DC", EditingKey::Delete, false},
     // The corners of the keypad, when a description names them so.
-    {"KEY_A1", EditingKey::Home, false},      {"KEY_A3", EditingKey::PgUp, false},
-    {"KEY_C1", EditingKey::End, false},       {"KEY_C3", EditingKey::PgDn, false},
-    {"KEY_SR", EditingKey::Up, true},         {"KEY_SF", EditingKey::Down, true},
-    {"KEY_SLEFT", EditingKey::Left, true},    {"KEY_SRIGHT", EditingKey::Right, true},
-    {"KEY_SHOME", EditingKey::Home, true},    {"KEY_SEND", EditingKey::End, true},
-    {"KEY_SPREVIOUS", EditingKey::PgUp, true}, {"KEY_SNEXT", EditingKey::PgDn, true},
-    {"KEY_SIC", EditingKey::Insert, true},    {"KEY_SDC", EditingKey::Delete, true},
+    {"KEY_A1", EditingKey::Home, false},
+    {"KEY_A3", EditingKey::PgUp, false},
+    {"KEY_C1", EditingKey::End, false},
+    {"KEY_C3", EditingKey::PgDn, false},
+    {"KEY_SR", EditingKey::Up, true},
+    {"KEY_SF", EditingKey::Down, true},
+    {"KEY_SLEFT", EditingKey::Left, true},
+    {"KEY_SRIGHT", EditingKey::Right, true},
+    {"KEY_SHOME", EditingKey::Home, true},
+    {"KEY_SEND", EditingKey::End, true},
+    {"KEY_SPREVIOUS", EditingKey::PgUp, true},
+    {"KEY_SNEXT", EditingKey::PgDn, true},
+    {"KEY_SIC", EditingKey::Insert, true},
+    {"KEY_SDC", EditingKey::Delete, true},
 }};
 
 // The names ncurses gives the modified keys of a description's extended
@@ -353,9 +440,15 @@ struct ExtendedStem {
   EditingKey key;
 };
 constexpr std::array<ExtendedStem, 10> kExtendedStems = {{
-    {"kUP", EditingKey::Up},     {"kDN", EditingKey::Down},   {"kLFT", EditingKey::Left},
-    {"kRIT", EditingKey::Right}, {"kHOM", EditingKey::Home},  {"kEND", EditingKey::End},
-    {"kPRV", EditingKey::PgUp},  {"kNXT", EditingKey::PgDn},  {"kIC", EditingKey::Insert},
+    {"kUP", EditingKey::Up},
+    {"kDN", EditingKey::Down},
+    {"kLFT", EditingKey::Left},
+    {"kRIT", EditingKey::Right},
+    {"kHOM", EditingKey::Home},
+    {"kEND", EditingKey::End},
+    {"kPRV", EditingKey::PgUp},
+    {"kNXT", EditingKey::PgDn},
+    {"kIC", EditingKey::Insert},
     {"kDC", EditingKey::Delete},
 }};
 
@@ -407,7 +500,7 @@ KeyPress KeyOfSequence(std::string_view sequence) {
 constexpr std::string_view kSequencesDecodedByForm[] = {
     "\x1bOp", "\x1bOq", "\x1bOr", "\x1bOs", "\x1bOt", "\x1bOu", "\x1bOv", "\x1bOw", "\x1bOx",
     "\x1bOy", "\x1bOM", "\x1bOk", "\x1bOm", "\x1bOj", "\x1bOo", "\x1bOn", "\x1bOX",  // keypad
-    "\x1bOA", "\x1bOB", "\x1bOC", "\x1bOD", "\x1bOH", "\x1bOF",                          // cursor keys
+    "\x1bOA", "\x1bOB", "\x1bOC", "\x1bOD", "\x1bOH", "\x1bOF",                      // cursor keys
 };
 
 }  // namespace

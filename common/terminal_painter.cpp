@@ -15,7 +15,7 @@ namespace {
 
 // The terminal's number for a text-mode colour: the text mode counts blue,
 // green, cyan, red; the terminal counts red, green, yellow, blue.
-constexpr std::array<short, 8> kTerminalColour = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
+constexpr std::array<short, 8> kTerminalColour = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                                   COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 // ANSI SGR numbers of the same colours, for the lines left on the normal screen.

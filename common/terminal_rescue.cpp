@@ -28,12 +28,12 @@ Rescue g_rescue;
 // The signals whose default action ends the program, besides SIGXFSZ
 // (ignored) and SIGINT (ignored), and the real-time signals added below.
 constexpr int kFatalSignals[] = {
-    SIGHUP, SIGQUIT, SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE, SIGUSR1, SIGSEGV, SIGUSR2, SIGPIPE,
-    SIGALRM, SIGTERM,
+    SIGHUP,    SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT, SIGBUS,  SIGFPE,
+    SIGUSR1,   SIGSEGV,   SIGUSR2, SIGPIPE, SIGALRM, SIGTERM,
 #ifdef SIGSTKFLT
     SIGSTKFLT,
 #endif
-    SIGXCPU, SIGVTALRM, SIGPROF, SIGIO,
+    SIGXCPU,   SIGVTALRM, SIGPROF, SIGIO,
 #ifdef SIGPWR
     SIGPWR,
 #endif
@@ -44,8 +44,16 @@ constexpr int kFatalSignals[] = {
 // make no sense.
 bool IsOwnFault(int signal) {
   switch (signal) {
-    case SIGILL: case SIGTRAP: case SIGABRT: case SIGBUS: case SIGFPE: case SIGSEGV: case SIGSYS: return true;
-    default: return false;
+    case SIGILL:
+    case SIGTRAP:
+    case SIGABRT:
+    case SIGBUS:
+    case SIGFPE:
+    case SIGSEGV:
+    case SIGSYS:
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -24,8 +24,8 @@ std::vector<std::string> ChildEnvironment(const EnvironmentVariables& variables)
   std::vector<std::string> entries;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string_view name = VariableName(*entry);
-    const bool replaced = std::any_of(variables.begin(), variables.end(),
-                                      [&](const auto& variable) { return variable.first == name; });
+    const bool replaced =
+        std::any_of(variables.begin(), variables.end(), [&](const auto& variable) { return variable.first == name; });
     if (!replaced) entries.emplace_back(*entry);
   }
   for (const auto& [name, value] : variables) entries.push_back(name + "=" + value);

@@ -16,7 +16,7 @@ struct PressedKey {
   const char* what;
   const char* notation;  // or, when empty, `bytes` sent as they are
   const char* bytes;
-  const char* codes;     // as the probe shows them
+  const char* codes;  // as the probe shows them
 };
 
 const std::vector<PressedKey> kKeys = {
@@ -50,17 +50,17 @@ class TerminalKeys : public PtyTest, public ::testing::WithParamInterface<const 
   void PressEveryKey(const std::string& term) {
     ASSERT_TRUE(See("KEY PROBE READY"));
     int count = 0;
-  for (const PressedKey& key : kKeys) {
-    if (key.notation[0] != '\0') {
-      terminal.SendKeys(key.notation);
-    } else {
-      terminal.Send(key.bytes);
+    for (const PressedKey& key : kKeys) {
+      if (key.notation[0] != '\0') {
+        terminal.SendKeys(key.notation);
+      } else {
+        terminal.Send(key.bytes);
+      }
+      ++count;
+      const std::string expected = "KEY " + std::to_string(count) + " CODES " + key.codes + " END";
+      EXPECT_TRUE(See(expected)) << key.what << " under " << term << ": " << terminal.RowText(3);
+      if (!terminal.ScreenContains("KEY " + std::to_string(count) + " ")) break;  // out of step: stop here
     }
-    ++count;
-    const std::string expected = "KEY " + std::to_string(count) + " CODES " + key.codes + " END";
-    EXPECT_TRUE(See(expected)) << key.what << " under " << term << ": " << terminal.RowText(3);
-    if (!terminal.ScreenContains("KEY " + std::to_string(count) + " ")) break;  // out of step: stop here
-  }
   }
 };
 
