@@ -77,7 +77,7 @@ void WritePastAFileSizeLimit() {
   PrepareRescueToStandardError();
   const rlimit limit{200, 200};
   setrlimit(RLIMIT_FSIZE, &limit);
-  CheckedFile file("BIG.DAT", CheckedFile::Mode::CreateNew);
+  CheckedFile file("BIG.DAT", CheckedFile::Mode::OpenOrCreate);
   const std::string bytes(300, 'x');
   file.WriteAt(0, bytes.data(), bytes.size());
 }
