@@ -9,6 +9,8 @@
 #include <system_error>
 #include <vector>
 
+#include "common/terminal_rescue.h"
+
 namespace kovra {
 namespace {
 
@@ -26,10 +28,13 @@ PrivateTempFolder::PrivateTempFolder(std::string_view prefix) {
   const char* tmpdir = std::getenv("TMPDIR");
   if (tmpdir != nullptr && tmpdir[0] == '/') path_ = MakeFolder(tmpdir, prefix);
   if (path_.empty()) path_ = MakeFolder("/tmp", prefix);
+  if (Exists()) RemoveAtFatalSignal(path_);
 }
 
 PrivateTempFolder::~PrivateTempFolder() {
   if (!Exists()) return;
+  for (const std::string& file : files_) ForgetAtFatalSignal(file);
+  ForgetAtFatalSignal(path_);
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
 }
@@ -39,6 +44,8 @@ std::string PrivateTempFolder::AddFile(std::string_view name, std::string_view c
   const std::string path = path_ + "/" + std::string(name);
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) return {};
+  files_.push_back(path);
+  RemoveAtFatalSignal(path);
   std::size_t done = 0;
   while (done < contents.size()) {
     const ssize_t written = ::write(fd, contents.data() + done, contents.size() - done);

@@ -1,12 +1,14 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kovra {
 
 // A new folder under the system's temporary folder ($TMPDIR, else /tmp)
 // that only this user can enter, removed with what it holds when the object
-// goes. For files a child program must read while it runs.
+// goes, or when a fatal signal ends the program first. For files a child
+// program must read while it runs.
 class PrivateTempFolder {
  public:
   // The folder's name begins with `prefix`; when it cannot be made,
@@ -25,6 +27,7 @@ class PrivateTempFolder {
 
  private:
   std::string path_;
+  std::vector<std::string> files_;
 };
 
 }  // namespace kovra

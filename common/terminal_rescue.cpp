@@ -13,6 +13,9 @@
 namespace kovra {
 namespace {
 
+constexpr std::size_t kRemovedPaths = 4;
+constexpr std::size_t kPathSize = 4096;
+
 // Read from signal handlers, so kept as plain data prepared beforehand.
 struct Rescue {
   termios saved{};
@@ -22,6 +25,8 @@ struct Rescue {
   std::size_t leaveLength = 0;
   volatile FatalSignalStep step = nullptr;
   volatile pid_t child = 0;
+  char removed[kRemovedPaths][kPathSize] = {};
+  volatile sig_atomic_t removedCount = 0;
 };
 Rescue g_rescue;
 
@@ -65,6 +70,14 @@ void PassOnToChild(pid_t child, int signal) {
   TakeTerminalBack();  // SIGTTOU is blocked in the handler
 }
 
+void RemoveTemporaryPaths() {
+  for (sig_atomic_t i = g_rescue.removedCount; i > 0; --i) {
+    const char* path = g_rescue.removed[i - 1];
+    if (unlink(path) != 0) rmdir(path);
+  }
+  g_rescue.removedCount = 0;
+}
+
 void OnFatalSignal(int signal) {
   const int savedErrno = errno;
   const pid_t child = g_rescue.child;
@@ -76,6 +89,7 @@ void OnFatalSignal(int signal) {
     if (!IsOwnFault(signal)) PassOnToChild(child, signal);
   }
   if (FatalSignalStep step = g_rescue.step) step(signal);
+  RemoveTemporaryPaths();
   RescueTerminal();
   struct sigaction fallback {};
   fallback.sa_handler = SIG_DFL;
@@ -138,6 +152,28 @@ void CatchFatalSignals() {
 }
 
 void SetFatalSignalStep(FatalSignalStep step) { g_rescue.step = step; }
+
+bool RemoveAtFatalSignal(std::string_view path) {
+  const auto count = static_cast<std::size_t>(g_rescue.removedCount);
+  if (count == kRemovedPaths || path.empty() || path.size() >= kPathSize) return false;
+  char* slot = g_rescue.removed[count];
+  std::memcpy(slot, path.data(), path.size());
+  slot[path.size()] = '\0';
+  g_rescue.removedCount = static_cast<sig_atomic_t>(count + 1);  // counted once it is whole
+  return true;
+}
+
+void ForgetAtFatalSignal(std::string_view path) {
+  const auto count = static_cast<std::size_t>(g_rescue.removedCount);
+  g_rescue.removedCount = 0;  // a signal meanwhile sees no half-moved path
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (path == g_rescue.removed[i]) continue;
+    if (kept != i) std::memcpy(g_rescue.removed[kept], g_rescue.removed[i], kPathSize);
+    ++kept;
+  }
+  g_rescue.removedCount = static_cast<sig_atomic_t>(kept);
+}
 
 void SetChildWithTerminal(pid_t child) { g_rescue.child = child; }
 

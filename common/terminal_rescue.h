@@ -37,6 +37,14 @@ void CatchFatalSignals();
 using FatalSignalStep = void (*)(int signal);
 void SetFatalSignalStep(FatalSignalStep step);
 
+// Temporary files and folders that a fatal signal removes as well, after
+// the child program and before the terminal (the latest first, so a folder
+// after the files in it). A few are kept at most; false when there is no
+// room left.
+bool RemoveAtFatalSignal(std::string_view path);
+// The path is removed otherwise, or kept: a fatal signal leaves it alone.
+void ForgetAtFatalSignal(std::string_view path);
+
 // The child program that has the terminal, or 0 when there is none. While
 // it runs, a signal that ends the program is passed on to the child and the
 // child is waited for before the terminal is restored, and SIGQUIT (the

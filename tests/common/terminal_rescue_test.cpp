@@ -6,9 +6,12 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "common/checked_file.h"
+#include "common/private_temp_folder.h"
 #include "tests/support/temp_folder.h"
 
 namespace kovra {
@@ -86,6 +89,27 @@ TEST(FatalSignalDeathTest, AWritePastTheFileSizeLimitIsADiskWriteErrorNamingTheF
   kovra::testing::TempFolder folder;
   EXPECT_EXIT(WritePastAFileSizeLimit(), ::testing::ExitedWithCode(101),
               "Runtime error 101 at 0000:0000\\.\nWhile writing BIG\\.DAT: File too large\n");
+}
+
+void EndBySignalWithATemporaryFile() {
+  PrepareRescueToStandardError();
+  PrivateTempFolder temporary("kovra-test");
+  temporary.AddFile("start", "EXIT() { exit; }\n");
+  raise(SIGTERM);
+}
+
+TEST(FatalSignalDeathTest, RemovesThePrivateTemporaryFolder) {
+  kovra::testing::TempFolder parent;
+  const char* before = std::getenv("TMPDIR");
+  const std::string saved = before ? before : "";
+  setenv("TMPDIR", parent.Path().c_str(), 1);
+  EXPECT_EXIT(EndBySignalWithATemporaryFile(), ::testing::KilledBySignal(SIGTERM), "");
+  EXPECT_TRUE(std::filesystem::is_empty(parent.Path()));
+  if (before) {
+    setenv("TMPDIR", saved.c_str(), 1);
+  } else {
+    unsetenv("TMPDIR");
+  }
 }
 
 // A child that notes each signal it gets on standard error and ends on SIGTERM.

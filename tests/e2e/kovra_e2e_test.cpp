@@ -343,7 +343,11 @@ TEST_F(Workbench, ExitInCapitalsLeavesTheDosShell) {
 }
 
 TEST_F(Workbench, SigtermDuringTheDosShellReachesTheShellFirst) {
-  StartAtMainMenu();
+  const fs::path temporary = folder.Path() / "tmp";
+  fs::create_directory(temporary);
+  StartAtTitle(BuiltProgram("kovra"), {{"TMPDIR", temporary.string()}});
+  terminal.SendText("xx");
+  ASSERT_TRUE(WaitForMainMenu());
   terminal.SendText("5");
   ASSERT_TRUE(See("KOVRA: SYSTEM WINDOW TO DOS."));
   // The quotes keep the typed line from showing what the shell answers.
@@ -361,6 +365,7 @@ TEST_F(Workbench, SigtermDuringTheDosShellReachesTheShellFirst) {
   EXPECT_EQ(status->signal, SIGTERM);
   EXPECT_TRUE(terminal.ScreenContains("THE-SHELL-GOT-TERM"));
   EXPECT_FALSE(terminal.InAlternateScreen());
+  EXPECT_TRUE(fs::is_empty(temporary));  // the shell's start-up file is gone too
 }
 
 TEST_F(Workbench, WritePastTheFileSizeLimitIsADiskWriteError) {
