@@ -1,0 +1,30 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace kovra {
+
+// The names of the module types 0..5, each padded with blanks to 11
+// characters, as the screens and MODULE.REP show them.
+inline constexpr std::array<std::string_view, 6> ModuleTypeNames = {
+    "Menu       ", "Input      ", "Output     ", "Screen Form", "Report     ", "Algorithm  "};
+
+// The names of the dictionary field types 1..7 (index 0 is type 1), each
+// padded with blanks to 9 characters, as shown and reported.
+inline constexpr std::array<std::string_view, 7> ElementTypeNames = {
+    "STRING   ", "INTEGER  ", "REAL     ", "BOOLEAN  ", "USR_DATA1", "USR_DATA2", "USR_DATA3"};
+
+// The name of a stored module type; blanks of the same width for a code no
+// type has (a damaged project file).
+inline std::string_view ModuleTypeName(std::uint8_t type) {
+  return type < ModuleTypeNames.size() ? ModuleTypeNames[type] : "           ";
+}
+
+// The name of a stored field type; blanks of the same width for a code no
+// type has.
+inline std::string_view ElementTypeName(std::uint8_t type) {
+  return type >= 1 && type <= ElementTypeNames.size() ? ElementTypeNames[type - 1] : "         ";
+}
+
+}  // namespace kovra

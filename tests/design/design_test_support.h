@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+
+#include "common/console.h"
+#include "project/project_record.h"
+#include "tests/support/temp_folder.h"
+
+// What the tests of the design subsystem share.
+namespace kovra::testing {
+
+// The design block of a new project.
+inline DesignBlock NewDesign() {
+  ProjectRecord project{};
+  NewProjectDefaults(project);
+  return project.Design;
+}
+
+// Module m of `design` filled in.
+inline void SetModule(DesignBlock& design, int m, std::string_view file, std::string_view name, std::uint8_t type,
+                      std::initializer_list<int> children = {}) {
+  ModuleRecord& module = design.ModuleTable.Module(m);
+  module.FileName = file;
+  module.ModuleName = name;
+  module.Type = type;
+  int slot = 0;
+  for (int child : children) module.Children[slot++] = static_cast<std::uint8_t>(child);
+}
+
+// A golden file of this folder, as bytes.
+inline std::string GoldenBytes(const std::string& name) {
+  return ReadFileBytes((std::filesystem::path(__FILE__).parent_path() / "golden" / name).string());
+}
+
+// `length` characters of the screen from (column, row).
+inline std::string ScreenText(int column, int row, std::size_t length) {
+  return Crt().RowText(row).substr(static_cast<std::size_t>(column - 1), length);
+}
+
+// A screen row without its trailing blanks.
+inline std::string TrimmedRow(int row) {
+  std::string text = Crt().RowText(row);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+// The byte image of a record, for comparing records whole.
+template <typename Record>
+std::string BytesOf(const Record& record) {
+  return std::string(reinterpret_cast<const char*>(&record), sizeof record);
+}
+
+}  // namespace kovra::testing
