@@ -1,0 +1,68 @@
+#include "common/console.h"
+#include "design/dictionary_editor.h"
+#include "design/entry_rules.h"
+#include "design/type_names.h"
+#include "project/project_record.h"
+#include "shell/keys.h"
+
+namespace kovra {
+namespace {
+
+bool IsRecordType(std::uint8_t type) { return type >= FieldRecordOfDictionary1 && type <= FieldRecordOfDictionary3; }
+
+// The type after `type` in the round STRING .. USR_DATA3, passing over the
+// dictionary's own record type; a code no type has goes on to STRING.
+std::uint8_t NextElementType(std::uint8_t type, std::uint8_t ownRecordType) {
+  const auto after = [](int code) {
+    return static_cast<std::uint8_t>(code >= FieldString && code < FieldRecordOfDictionary3 ? code + 1 : FieldString);
+  };
+  const std::uint8_t next = after(type);
+  return next == ownRecordType ? after(next) : next;
+}
+
+void ChooseElementType(DictionaryField& field, int dictionaryNumber, int row) {
+  const auto ownRecordType = static_cast<std::uint8_t>(dictionaryNumber + 4);
+  for (;;) {
+    Crt().WriteAt(28, row, ElementTypeName(field.Type));
+    bool extended = false;
+    const char key = ReadKeyExt(extended);
+    // A dictionary cannot hold a record of itself: Enter does not take that
+    // type, should a damaged file have stored it.
+    if (!extended && key == '\r' && field.Type != ownRecordType) return;
+    field.Type = NextElementType(field.Type, ownRecordType);
+  }
+}
+
+}  // namespace
+
+void EditDictionaryField(int row, int page, int dictionaryNumber, DataDictionary& dictionary) {
+  if (row < 1 || row > 10 || page < 1 || page > 2 || dictionaryNumber < 1 || dictionaryNumber > DictionaryCount) return;
+  Console& crt = Crt();
+  DictionaryField& field = dictionary.Field(dictionaryNumber, 10 * (page - 1) + row);
+  const int screenRow = row + 5;
+  crt.TextColor(14);
+
+  EditCheckedLine(5, screenRow, field.Name, 20, IsNameCharacter);
+  FoldToUpperCase(field.Name);
+  crt.WriteAt(5, screenRow, field.Name.View());
+
+  ChooseElementType(field, dictionaryNumber, screenRow);
+  const std::uint8_t type = field.Type;
+  if (type == FieldString || type == FieldInteger || type == FieldReal) {
+    field.Size = NumberEntryValue(ReadMarkedNumberEntry(39, screenRow, 2), field.Size, 1, 50, 1);
+  }
+  if (type == FieldString || type == FieldInteger || type == FieldBoolean) field.Decimals = 0;
+  if (type == FieldReal) field.Decimals = NumberEntryValue(ReadMarkedNumberEntry(48, screenRow, 2), field.Decimals, 0, 10, 1);
+
+  if (!IsRecordType(type)) {
+    EditLineAt(58, screenRow, field.InitialValue, 12);
+    FoldToUpperCase(field.InitialValue);
+    if (type == FieldBoolean && field.InitialValue != "TRUE" && field.InitialValue != "FALSE") field.InitialValue = "FALSE";
+    crt.WriteAt(58, screenRow, field.InitialValue.View());
+  }
+  // What the edits left behind the shorter values goes: the row as a page
+  // shows it.
+  ShowDictionaryRow(dictionary, dictionaryNumber, page, row);
+}
+
+}  // namespace kovra

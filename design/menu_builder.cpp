@@ -1,0 +1,108 @@
+#include "design/menu_builder.h"
+
+#include <string>
+
+#include "common/console.h"
+#include "common/whole_file_writer.h"
+#include "design/entry_rules.h"
+#include "design/menu_builder_screens.h"
+#include "designers/menu_token_file.h"
+#include "designers/token_file_name.h"
+#include "project/project_record.h"
+#include "shell/keys.h"
+#include "shell/list_editor.h"
+#include "shell/menu_loop.h"
+#include "shell/yes_no_prompt.h"
+
+namespace kovra {
+namespace {
+
+void EditTitleAndPrompt(MenuDesign& design) {
+  Crt().TextColor(14);
+  EditLineAt(21, 4, design.Menu.Title, MenuTextLength);
+  EditLineAt(21, 5, design.Menu.Footer, MenuTextLength);
+}
+
+void EditColours(MenuDesign& design) {
+  Crt().TextColor(14);
+  MenuTable& menu = design.Menu;
+  menu.Foreground = NumberEntryValue(ReadNumberEntry(21, 6, 2), menu.Foreground, 0, 15, 15);
+  menu.Background = NumberEntryValue(ReadNumberEntry(70, 6, 1), menu.Background, 0, 7, 1);
+}
+
+// Keys until one that is neither extended nor Enter; Enter keeps a hot key
+// the choice already has.
+void ReadHotKey(char& hotKey) {
+  Console& crt = Crt();
+  for (;;) {
+    crt.GotoXY(21, 11);
+    bool extended = false;
+    const char key = ReadUpcasedKey(extended);
+    if (extended) continue;
+    if (key == '\r') {
+      if (hotKey != ' ') return;
+      continue;
+    }
+    hotKey = key;
+    crt.WriteAt(21, 11, std::string_view(&hotKey, 1));
+    return;
+  }
+}
+
+// The menu in the workbench's own window until the first choice is made;
+// nothing is run.
+void TryMenuOut(const MenuDesign& design) {
+  MenuPass(design.Menu, [] { Crt().WriteAt(25, 2, "Press [RETURN] to Stop Process"); });
+}
+
+}  // namespace
+
+void EditMenuChoice(MenuDesign& design, int i) {
+  if (i < 1 || i > MenuChoiceCount) return;
+  ShowMenuChoiceScreen(design, i);
+  Crt().TextColor(14);
+  EditLineAt(21, 5, design.Menu.Items[i - 1], MenuTextLength);
+  EditLineAt(21, 7, design.Menu.Descriptions[i - 1], MenuTextLength);
+  EditCheckedLine(21, 9, design.ExecuteData[i - 1], 30, IsExecuteCharacter);
+  ReadHotKey(design.Menu.HotKeys[i - 1]);
+}
+
+void EditMenuDesign(MenuDesign& design) {
+  const auto showAll = [&] {
+    ShowBuildMenuScreen();
+    ShowMenuDesignValues(design);
+  };
+  showAll();
+  RunListEditor({.MarkerColumn = 13,
+                 .FirstRow = 9,
+                 .LinesPerPage = MenuChoiceCount,
+                 .Keys = {{'E',
+                           [&](const ListPlace& at) {
+                             EditMenuChoice(design, at.Line);
+                             showAll();
+                           }},
+                          {'M',
+                           [&](const ListPlace&) {
+                             EditTitleAndPrompt(design);
+                             ShowMenuDesignValues(design);
+                           }},
+                          {'C', [&](const ListPlace&) {
+                             EditColours(design);
+                             ShowMenuDesignValues(design);
+                           }}}});
+  CompactMenuDesign(design);
+  if (design.Menu.ItemCount < 2) return;
+  Crt().GotoXY(30, 24);
+  if (YesNoPrompt("Run a menu test (Y/N)?")) TryMenuOut(design);
+}
+
+void BuildMenuModule(const ModuleRecord& module) {
+  const std::string tokenFile = TokenFileName(module);
+  MenuDesign design{};
+  if (!ReadMenuTokenFile(tokenFile, design)) ClearMenuDesign(design);
+  EditMenuDesign(design);
+  // Written on every way out, changed or not.
+  if (!tokenFile.empty()) WriteMenuTokenFile(tokenFile, design);
+}
+
+}  // namespace kovra

@@ -1,0 +1,50 @@
+#include "design/module_excelerator.h"
+
+#include "common/console.h"
+#include "common/dos_keys.h"
+#include "design/module_record_editor.h"
+#include "design/module_screen.h"
+#include "shell/keys.h"
+#include "shell/list_arrow.h"
+
+namespace kovra {
+namespace {
+
+void RefuseWithoutFileName() {
+  Console& crt = Crt();
+  crt.TextColor(12);
+  crt.WriteAt(25, 24, "MUST HAVE A VALID MODULE FILE NAME");
+  crt.Delay(1500);
+}
+
+}  // namespace
+
+void ModuleExcelerator(DesignBlock& design, RequirementsBlock& requirements, const RequirementsMarker& markRequirements,
+                       const ModuleDesignerTable& designers) {
+  int current = 1;
+  for (;;) {
+    ModuleRecord& module = design.ModuleTable.Module(current);
+    ShowModuleScreen();
+    ShowModuleRecord(module);
+    bool extended = false;
+    const char key = ReadUpcasedKey(extended);
+    if (extended) {
+      if (key == static_cast<char>(ScanCode::PgUp)) current = WrapStep(current, -1, ModuleCount);
+      if (key == static_cast<char>(ScanCode::PgDn)) current = WrapStep(current, 1, ModuleCount);
+    } else if (key == 'E') {
+      EditModuleRecord(module, current);
+    } else if (key == 'R') {
+      markRequirements(requirements);
+    } else if (key == 'M') {
+      if (module.FileName.Empty()) {
+        RefuseWithoutFileName();
+      } else if (const ModuleDesigner* designer = DesignerOfType(designers, module.Type)) {
+        (*designer)(design, current);
+      }
+    } else if (key == 'X') {
+      return;
+    }
+  }
+}
+
+}  // namespace kovra
