@@ -28,7 +28,10 @@ void ChooseElementType(DictionaryField& field, int dictionaryNumber, int row) {
     const char key = ReadKeyExt(extended);
     // A dictionary cannot hold a record of itself: Enter does not take that
     // type, should a damaged file have stored it.
-    if (!extended && key == '\r' && field.Type != ownRecordType) return;
+    if (!extended && key == '\r') {
+      if (field.Type != ownRecordType) return;
+      continue;
+    }
     field.Type = NextElementType(field.Type, ownRecordType);
   }
 }

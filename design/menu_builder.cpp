@@ -30,25 +30,6 @@ void EditColours(MenuDesign& design) {
   menu.Background = NumberEntryValue(ReadNumberEntry(70, 6, 1), menu.Background, 0, 7, 1);
 }
 
-// Keys until one that is neither extended nor Enter; Enter keeps a hot key
-// the choice already has.
-void ReadHotKey(char& hotKey) {
-  Console& crt = Crt();
-  for (;;) {
-    crt.GotoXY(21, 11);
-    bool extended = false;
-    const char key = ReadUpcasedKey(extended);
-    if (extended) continue;
-    if (key == '\r') {
-      if (hotKey != ' ') return;
-      continue;
-    }
-    hotKey = key;
-    crt.WriteAt(21, 11, std::string_view(&hotKey, 1));
-    return;
-  }
-}
-
 // The menu in the workbench's own window until the first choice is made;
 // nothing is run.
 void TryMenuOut(const MenuDesign& design) {
@@ -56,16 +37,6 @@ void TryMenuOut(const MenuDesign& design) {
 }
 
 }  // namespace
-
-void EditMenuChoice(MenuDesign& design, int i) {
-  if (i < 1 || i > MenuChoiceCount) return;
-  ShowMenuChoiceScreen(design, i);
-  Crt().TextColor(14);
-  EditLineAt(21, 5, design.Menu.Items[i - 1], MenuTextLength);
-  EditLineAt(21, 7, design.Menu.Descriptions[i - 1], MenuTextLength);
-  EditCheckedLine(21, 9, design.ExecuteData[i - 1], 30, IsExecuteCharacter);
-  ReadHotKey(design.Menu.HotKeys[i - 1]);
-}
 
 void EditMenuDesign(MenuDesign& design) {
   const auto showAll = [&] {

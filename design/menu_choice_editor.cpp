@@ -1,0 +1,43 @@
+#include <string_view>
+
+#include "common/console.h"
+#include "design/entry_rules.h"
+#include "design/menu_builder.h"
+#include "design/menu_builder_screens.h"
+#include "shell/keys.h"
+
+namespace kovra {
+namespace {
+
+// Keys until one that is neither extended nor Enter; Enter keeps a hot key
+// the choice already has.
+void ReadHotKey(char& hotKey) {
+  Console& crt = Crt();
+  for (;;) {
+    crt.GotoXY(21, 11);
+    bool extended = false;
+    const char key = ReadUpcasedKey(extended);
+    if (extended) continue;
+    if (key == '\r') {
+      if (hotKey != ' ') return;
+      continue;
+    }
+    hotKey = key;
+    crt.WriteAt(21, 11, std::string_view(&hotKey, 1));
+    return;
+  }
+}
+
+}  // namespace
+
+void EditMenuChoice(MenuDesign& design, int i) {
+  if (i < 1 || i > MenuChoiceCount) return;
+  ShowMenuChoiceScreen(design, i);
+  Crt().TextColor(14);
+  EditLineAt(21, 5, design.Menu.Items[i - 1], MenuTextLength);
+  EditLineAt(21, 7, design.Menu.Descriptions[i - 1], MenuTextLength);
+  EditCheckedLine(21, 9, design.ExecuteData[i - 1], 30, IsExecuteCharacter);
+  ReadHotKey(design.Menu.HotKeys[i - 1]);
+}
+
+}  // namespace kovra
