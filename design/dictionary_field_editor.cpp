@@ -55,12 +55,14 @@ void EditDictionaryField(int row, int page, int dictionaryNumber, DataDictionary
     field.Size = NumberEntryValue(ReadMarkedNumberEntry(39, screenRow, 2), field.Size, 1, 50, 1);
   }
   if (type == FieldString || type == FieldInteger || type == FieldBoolean) field.Decimals = 0;
-  if (type == FieldReal) field.Decimals = NumberEntryValue(ReadMarkedNumberEntry(48, screenRow, 2), field.Decimals, 0, 10, 1);
+  if (type == FieldReal)
+    field.Decimals = NumberEntryValue(ReadMarkedNumberEntry(48, screenRow, 2), field.Decimals, 0, 10, 1);
 
   if (!IsRecordType(type)) {
     EditLineAt(58, screenRow, field.InitialValue, 12);
     FoldToUpperCase(field.InitialValue);
-    if (type == FieldBoolean && field.InitialValue != "TRUE" && field.InitialValue != "FALSE") field.InitialValue = "FALSE";
+    if (type == FieldBoolean && field.InitialValue != "TRUE" && field.InitialValue != "FALSE")
+      field.InitialValue = "FALSE";
     crt.WriteAt(58, screenRow, field.InitialValue.View());
   }
   // What the edits left behind the shorter values goes: the row as a page

@@ -59,7 +59,8 @@ void ShowDictionaryRow(const DataDictionary& dictionary, int dictionaryNumber, i
 
 void ShowDictionaryPage(const DataDictionary& dictionary, int dictionaryNumber, int page) {
   Crt().TextColor(14);
-  Crt().WriteAt(23, 3, " USRDATA (DICTIONARY) # " + std::to_string(dictionaryNumber) + "  PAGE #" + std::to_string(page));
+  Crt().WriteAt(23, 3,
+                " USRDATA (DICTIONARY) # " + std::to_string(dictionaryNumber) + "  PAGE #" + std::to_string(page));
   for (int line = 1; line <= FieldsPerPage; ++line) ShowDictionaryRow(dictionary, dictionaryNumber, page, line);
 }
 

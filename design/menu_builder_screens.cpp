@@ -54,7 +54,8 @@ void ShowMenuDesignValues(const MenuDesign& design) {
   ShowOverGuide(21, 5, menu.Footer.View(), MenuTextLength);
   ShowOverGuide(21, 6, std::to_string(menu.Foreground), 2);
   ShowOverGuide(70, 6, std::to_string(menu.Background), 1);
-  for (int slot = 0; slot < MenuChoiceCount; ++slot) ShowOverGuide(15, 9 + slot, menu.Items[slot].View(), MenuTextLength);
+  for (int slot = 0; slot < MenuChoiceCount; ++slot)
+    ShowOverGuide(15, 9 + slot, menu.Items[slot].View(), MenuTextLength);
 }
 
 void ShowMenuChoiceScreen(const MenuDesign& design, int i) {

@@ -56,8 +56,10 @@ void CompactMenuDesign(MenuDesign& design) {
   for (int slot = kept; slot < MenuChoiceCount; ++slot) EmptyChoice(design, slot);
 
   std::size_t longestDescription = 0;
-  for (int slot = 0; slot < kept; ++slot) longestDescription = std::max(longestDescription, menu.Descriptions[slot].Length());
-  for (int slot = 0; slot < kept; ++slot) menu.Descriptions[slot] = LeftAligned(menu.Descriptions[slot].View(), longestDescription);
+  for (int slot = 0; slot < kept; ++slot)
+    longestDescription = std::max(longestDescription, menu.Descriptions[slot].Length());
+  for (int slot = 0; slot < kept; ++slot)
+    menu.Descriptions[slot] = LeftAligned(menu.Descriptions[slot].View(), longestDescription);
 }
 
 }  // namespace kovra

@@ -94,7 +94,8 @@ void EditModuleRecord(ModuleRecord& module, int m) {
   EditCheckedLine(31, 5, module.ModuleName, 30, IsNameCharacter);
   if (!FileExists(TokenFileName(module)) && m != 1) ChooseType(module);
   if (module.Type != ModuleScreenForm && module.Type != ModuleReport) EditChildren(module);
-  if (module.Type != ModuleMenu) module.Dictionary = NumberEntryValue(ReadNumberEntry(31, 11, 1), module.Dictionary, 1, 3, 1);
+  if (module.Type != ModuleMenu)
+    module.Dictionary = NumberEntryValue(ReadNumberEntry(31, 11, 1), module.Dictionary, 1, 3, 1);
   for (int line = 0; line < 3; ++line) EditLineAt(31, 12 + line, module.Comments[line], 30);
 }
 

@@ -13,8 +13,8 @@ const std::string NoteIndent(5, ' ');
 
 void WriteModuleEntry(ReportFile& report, const ModuleTable& table, int m) {
   const ModuleRecord& module = table.Module(m);
-  report.WriteLine("Module #" + RightAligned(std::to_string(m), 2) + " File Name:" +
-                   RightAligned(module.FileName.View(), 8) + ".TKN");
+  report.WriteLine("Module #" + RightAligned(std::to_string(m), 2) +
+                   " File Name:" + RightAligned(module.FileName.View(), 8) + ".TKN");
   report.WriteLine("Module Name:" + module.ModuleName.str());
   report.WriteLine("Module Type:" + std::string(ModuleTypeName(module.Type)));
   report.WriteLine("Uses Data Dictionary #" + std::to_string(module.Dictionary));

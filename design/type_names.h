@@ -7,13 +7,13 @@ namespace kovra {
 
 // The names of the module types 0..5, each padded with blanks to 11
 // characters, as the screens and MODULE.REP show them.
-inline constexpr std::array<std::string_view, 6> ModuleTypeNames = {
-    "Menu       ", "Input      ", "Output     ", "Screen Form", "Report     ", "Algorithm  "};
+inline constexpr std::array<std::string_view, 6> ModuleTypeNames = {"Menu       ", "Input      ", "Output     ",
+                                                                    "Screen Form", "Report     ", "Algorithm  "};
 
 // The names of the dictionary field types 1..7 (index 0 is type 1), each
 // padded with blanks to 9 characters, as shown and reported.
-inline constexpr std::array<std::string_view, 7> ElementTypeNames = {
-    "STRING   ", "INTEGER  ", "REAL     ", "BOOLEAN  ", "USR_DATA1", "USR_DATA2", "USR_DATA3"};
+inline constexpr std::array<std::string_view, 7> ElementTypeNames = {"STRING   ", "INTEGER  ", "REAL     ", "BOOLEAN  ",
+                                                                     "USR_DATA1", "USR_DATA2", "USR_DATA3"};
 
 // The name of a stored module type; blanks of the same width for a code no
 // type has (a damaged project file).

@@ -1,8 +1,9 @@
+#include "design/design_reports.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "design/design_reports.h"
 #include "tests/design/design_test_support.h"
 
 namespace kovra {

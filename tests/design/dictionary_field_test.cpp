@@ -70,9 +70,14 @@ TEST(EditDictionaryField, TheTypeGoesRoundWithoutTheDictionarysOwnRecord) {
     std::uint8_t type;
   };
   const Case cases[] = {
-      {1, "x\r", FieldInteger},    {1, "xxx\r", FieldBoolean},        {1, "xxxx\r", FieldRecordOfDictionary2},
-      {1, "xxxxxx\r", FieldString}, {2, "xxxx\r", FieldRecordOfDictionary1}, {2, "xxxxx\r", FieldRecordOfDictionary3},
-      {3, "xxxxxx\r", FieldString}, {3, "xxxxxxx\r", FieldInteger},
+      {1, "x\r", FieldInteger},
+      {1, "xxx\r", FieldBoolean},
+      {1, "xxxx\r", FieldRecordOfDictionary2},
+      {1, "xxxxxx\r", FieldString},
+      {2, "xxxx\r", FieldRecordOfDictionary1},
+      {2, "xxxxx\r", FieldRecordOfDictionary3},
+      {3, "xxxxxx\r", FieldString},
+      {3, "xxxxxxx\r", FieldInteger},
   };
   for (const Case& c : cases) {
     FieldKeys keys;
@@ -129,8 +134,8 @@ TEST(EditDictionaryField, DefaultValues) {
     const char* stored;
   };
   const Case cases[] = {
-      {FieldBoolean, "yes\r", "FALSE"}, {FieldBoolean, "true\r", "TRUE"},  {FieldBoolean, "False\r", "FALSE"},
-      {FieldBoolean, " \r", "FALSE"},   {FieldString, "none\r", "NONE"},   {FieldInteger, "\r", "OLD"},
+      {FieldBoolean, "yes\r", "FALSE"}, {FieldBoolean, "true\r", "TRUE"}, {FieldBoolean, "False\r", "FALSE"},
+      {FieldBoolean, " \r", "FALSE"},   {FieldString, "none\r", "NONE"},  {FieldInteger, "\r", "OLD"},
   };
   for (const Case& c : cases) {
     FieldKeys keys;
@@ -184,7 +189,8 @@ TEST(ShowDictionaryPage, DrawsTheScreenAndThePage) {
   ShowDictionaryPage(design.DataDictionary, 2, 2);
   EXPECT_EQ(ScreenText(26, 2, 29), "KOVRA V1.2 DICTIONARY EDITING");
   EXPECT_EQ(ScreenText(23, 3, 34), " USRDATA (DICTIONARY) # 2  PAGE #2");
-  EXPECT_EQ(testing::TrimmedRow(4), "\xBA   FIELD NAME             TYPE       LENGTH   DECIMALS  DEFAULT VALUE        \xBA");
+  EXPECT_EQ(testing::TrimmedRow(4),
+            "\xBA   FIELD NAME             TYPE       LENGTH   DECIMALS  DEFAULT VALUE        \xBA");
   EXPECT_EQ(ScreenText(2, 5, 77), std::string(77, '='));
   EXPECT_EQ(ScreenText(5, 8, 65), "BALANCE_____________   REAL       10       2_        0.00________");
   EXPECT_EQ(ScreenText(5, 6, 65), "____________________   STRING     1_       0_        ____________");

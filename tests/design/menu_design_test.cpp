@@ -78,7 +78,12 @@ TEST(CompactMenuDesign, TheWidthIsEightMoreThanTheLongestText) {
   };
   const Case cases[] = {
       {"nothing at all", [](MenuDesign&) {}, 8},
-      {"a title of 40", [](MenuDesign& d) { d.Menu.Title = std::string(40, 'T'); SetChoice(d, 1, "One", "", '1', ""); }, 48},
+      {"a title of 40",
+       [](MenuDesign& d) {
+         d.Menu.Title = std::string(40, 'T');
+         SetChoice(d, 1, "One", "", '1', "");
+       },
+       48},
       {"a prompt of 50", [](MenuDesign& d) { d.Menu.Footer = std::string(50, 'P'); }, 58},
       {"a description left in a slot without a choice",
        [](MenuDesign& d) { SetChoice(d, 4, "", std::string(33, 'd'), ' ', ""); }, 41},
@@ -153,8 +158,7 @@ TEST(EditMenuChoice, HotKeys) {
   const Case cases[] = {
       {"a letter is stored upper case", ' ', [](ScriptedBackend& s) { s.Text("a"); }, 'A'},
       {"Enter keeps the hot key there is", 'B', [](ScriptedBackend& s) { s.Enter(); }, 'B'},
-      {"Enter is ignored while there is none", ' ',
-       [](ScriptedBackend& s) { s.Enter().Enter().Text("7"); }, '7'},
+      {"Enter is ignored while there is none", ' ', [](ScriptedBackend& s) { s.Enter().Enter().Text("7"); }, '7'},
       {"extended keys are ignored", 'B',
        [](ScriptedBackend& s) { s.Extended(ScanCode::F1).Extended(ScanCode::Up).Text("q"); }, 'Q'},
   };

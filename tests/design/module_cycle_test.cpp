@@ -1,3 +1,5 @@
+#include "design/module_cycle.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -5,7 +7,6 @@
 #include <random>
 #include <vector>
 
-#include "design/module_cycle.h"
 #include "tests/design/plain_cycle_search.h"
 
 namespace kovra {
@@ -57,11 +58,13 @@ TEST(CheckModuleCycle, ReportsExactlyTheModulesWithAShortWayBack) {
       {"a child calling the root", TableOf({{1, {2}}, {2, {3}}, {3, {1}}}), {1, 2, 3}},
       {"a ring of 10", Ring(5, 10), {5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
       {"a ring of 11", Ring(5, 11), {}},
-      {"a ring of 11 with a short cut back", [] {
+      {"a ring of 11 with a short cut back",
+       [] {
          ModuleTable table = Ring(5, 11);
          table.Module(10).Children[1] = 5;  // 5 .. 10 -> 5 is six links
          return table;
-       }(), {5, 6, 7, 8, 9, 10}},
+       }(),
+       {5, 6, 7, 8, 9, 10}},
       {"a module below a cycle is not on it", TableOf({{2, {3}}, {3, {2, 4}}, {4, {}}}), {2, 3}},
   };
   for (const Case& c : cases) {
@@ -103,7 +106,8 @@ ModuleTable RandomTable(std::mt19937& random, int maxChildren) {
   std::uniform_int_distribution<int> slot(0, 9);
   for (int m = 1; m <= ModuleCount; ++m) {
     const int children = count(random);
-    for (int i = 0; i < children; ++i) table.Module(m).Children[slot(random)] = static_cast<std::uint8_t>(module(random));
+    for (int i = 0; i < children; ++i)
+      table.Module(m).Children[slot(random)] = static_cast<std::uint8_t>(module(random));
   }
   return table;
 }

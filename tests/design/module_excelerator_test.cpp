@@ -1,3 +1,5 @@
+#include "design/module_excelerator.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "common/dos_keys.h"
 #include "common/scripted_console.h"
-#include "design/module_excelerator.h"
 #include "design/module_screen.h"
 #include "tests/design/design_test_support.h"
 #include "tests/project/screen_at_delay.h"
@@ -47,7 +48,8 @@ struct ExceleratorRun {
   bool Keys(const std::function<void(ScriptedBackend&)>& keys, ScriptedBackend& script) {
     keys(script);
     try {
-      ModuleExcelerator(design, requirements, [this](RequirementsBlock&) { ++marked; }, designers.Table());
+      ModuleExcelerator(
+          design, requirements, [this](RequirementsBlock&) { ++marked; }, designers.Table());
       return true;
     } catch (const ScriptExhausted&) {
       return false;
@@ -174,7 +176,8 @@ TEST(ModuleExcelerator, ImpossibleStoredValuesAreShownAndKept) {
   module.FileName.Bytes()[0] = 255;
   module.Number = 99;
   const std::string before = BytesOf(run.design);
-  EXPECT_TRUE(run.Keys([](ScriptedBackend& s) { s.Text("M").Extended(ScanCode::PgUp).Extended(ScanCode::PgDn).Text("X"); }));
+  EXPECT_TRUE(
+      run.Keys([](ScriptedBackend& s) { s.Text("M").Extended(ScanCode::PgUp).Extended(ScanCode::PgDn).Text("X"); }));
   EXPECT_EQ(BytesOf(run.design), before);
   EXPECT_EQ(ScreenText(31, 6, 2), "99");
   EXPECT_EQ(ScreenText(31, 8, 11), std::string(11, ' '));

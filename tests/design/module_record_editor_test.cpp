@@ -1,3 +1,5 @@
+#include "design/module_record_editor.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "common/scripted_console.h"
-#include "design/module_record_editor.h"
 #include "tests/design/design_test_support.h"
 #include "tests/project/screen_at_delay.h"
 
@@ -161,11 +162,16 @@ TEST(EditModuleRecord, ChildEntries) {
     std::uint8_t stored;
   };
   const Case cases[] = {
-      {"2 is the first child allowed", "2\r", 2},     {"39 is the last", "39\r", 39},
-      {"1 is the root", "1\r", 0},                    {"40 is never called", "40\r", 0},
-      {"0 empties the slot", "0\r", 0},               {"a word empties it", "ab\r", 0},
-      {"the sign is dropped", "-7\r", 7},             {"Enter alone keeps the child", "\r", 12},
-      {"a blank alone keeps it too", " \r", 12},      {"two characters end the field", "125", 12},
+      {"2 is the first child allowed", "2\r", 2},
+      {"39 is the last", "39\r", 39},
+      {"1 is the root", "1\r", 0},
+      {"40 is never called", "40\r", 0},
+      {"0 empties the slot", "0\r", 0},
+      {"a word empties it", "ab\r", 0},
+      {"the sign is dropped", "-7\r", 7},
+      {"Enter alone keeps the child", "\r", 12},
+      {"a blank alone keeps it too", " \r", 12},
+      {"two characters end the field", "125", 12},
   };
   for (const Case& c : cases) {
     TempFolder folder;
@@ -212,8 +218,9 @@ TEST(EditModuleRecord, ScreenFormsAndReportsHaveNoChildrenMenusNoDictionary) {
     bool children;
     bool dictionary;
   };
-  for (const Case& c : {Case{ModuleMenu, true, false}, Case{ModuleInput, true, true}, Case{ModuleScreenForm, false, true},
-                        Case{ModuleReport, false, true}, Case{ModuleAlgorithm, true, true}}) {
+  for (const Case& c :
+       {Case{ModuleMenu, true, false}, Case{ModuleInput, true, true}, Case{ModuleScreenForm, false, true},
+        Case{ModuleReport, false, true}, Case{ModuleAlgorithm, true, true}}) {
     TempFolder folder;
     WriteFileBytes("MOD.TKN", "x");  // the type stays as it is
     Entry entry;
@@ -232,7 +239,8 @@ TEST(EditModuleRecord, DictionaryNumberEntries) {
     const char* typed;
     std::uint8_t stored;
   };
-  for (const Case& c : {Case{"3\r", 3}, Case{"1\r", 1}, Case{"\r", 2}, Case{"0\r", 1}, Case{"9\r", 1}, Case{"x\r", 1}}) {
+  for (const Case& c :
+       {Case{"3\r", 3}, Case{"1\r", 1}, Case{"\r", 2}, Case{"0\r", 1}, Case{"9\r", 1}, Case{"x\r", 1}}) {
     TempFolder folder;
     WriteFileBytes("MOD.TKN", "x");
     ModuleRecord module = Module(3, "MOD", ModuleInput);

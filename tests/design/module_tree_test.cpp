@@ -1,3 +1,5 @@
+#include "design/module_tree.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,7 +9,6 @@
 
 #include "common/io_error.h"
 #include "common/scripted_console.h"
-#include "design/module_tree.h"
 #include "tests/design/design_test_support.h"
 
 namespace kovra {

@@ -8,8 +8,8 @@
 // saw: the meaning the fast check must keep, for tests and the benchmark.
 namespace kovra::testing {
 
-inline void PlainCycleSearch(std::uint8_t target, const ModuleTable& table, std::uint8_t current, int depth,
-                             bool& ok, int limit = 10) {
+inline void PlainCycleSearch(std::uint8_t target, const ModuleTable& table, std::uint8_t current, int depth, bool& ok,
+                             int limit = 10) {
   for (std::uint8_t child : table.Module(current).Children) {
     if (child == target) {
       ok = false;
