@@ -1,7 +1,13 @@
 #pragma once
+#include <cstdint>
+
+#include "common/dos_keys.h"
 
 namespace kovra {
 struct DataDictionary;
+
+// F2, the key that turns the editor to the next dictionary.
+inline constexpr std::uint8_t NextDictionaryKey = ScanCode::F1 + 1;
 
 // The build dictionary menu: the editor, DATADICT.REP and help, until Q.
 void BuildDictionaryMenu(DataDictionary& dictionary);

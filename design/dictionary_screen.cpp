@@ -5,6 +5,7 @@
 #include "design/type_names.h"
 #include "project/project_record.h"
 #include "shell/boxes.h"
+#include "shell/work_screen.h"
 
 namespace kovra {
 namespace {
@@ -16,9 +17,7 @@ constexpr int FieldsPerPage = 10;
 
 void ShowDictionaryScreen() {
   Console& crt = Crt();
-  crt.TextBackground(1);
-  crt.TextColor(15);
-  crt.ClrScr();
+  OpenWorkScreen();
   DrawDoubleBox(1, 1, 79, 23);
   crt.WriteAt(26, 2, "KOVRA V1.2 DICTIONARY EDITING");
   crt.WriteAt(5, 4, "FIELD NAME");

@@ -1,7 +1,7 @@
 #include "design/entry_rules.h"
 
-#include "reference/editor_prompts.h"
 #include "shell/keys.h"
+#include "shell/number_entry.h"
 
 namespace kovra {
 namespace {

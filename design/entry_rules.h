@@ -5,6 +5,7 @@
 
 #include "common/pstring.h"
 #include "shell/edit_line.h"
+#include "shell/keys.h"
 
 // The entry rules the design screens share: which characters a name may
 // hold, and the small number fields that keep their value on Enter alone.
@@ -48,10 +49,7 @@ std::uint8_t NumberEntryValue(NumberEntry entry, std::uint8_t current, long low,
 // Upper-cases the letters a-z of text in place (other bytes stay).
 template <std::size_t N>
 void FoldToUpperCase(PString<N>& text) {
-  for (std::size_t i = 0; i < text.Length(); ++i) {
-    char& ch = text.Chars()[i];
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  }
+  for (std::size_t i = 0; i < text.Length(); ++i) text.Chars()[i] = UpCase(text.Chars()[i]);
 }
 
 }  // namespace kovra

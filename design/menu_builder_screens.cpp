@@ -5,18 +5,12 @@
 #include "common/console.h"
 #include "design/menu_builder.h"
 #include "shell/boxes.h"
+#include "shell/work_screen.h"
 
 namespace kovra {
 namespace {
 
 const std::string TextGuide(MenuTextLength, '_');
-
-void WhiteOnBlueCleared() {
-  Console& crt = Crt();
-  crt.TextBackground(1);
-  crt.TextColor(15);
-  crt.ClrScr();
-}
 
 // A value in yellow over its guide of `guide` underscores in white.
 void ShowOverGuide(int column, int row, std::string_view value, int guide) {
@@ -31,7 +25,7 @@ void ShowOverGuide(int column, int row, std::string_view value, int guide) {
 
 void ShowBuildMenuScreen() {
   Console& crt = Crt();
-  WhiteOnBlueCleared();
+  OpenWorkScreen();
   crt.WriteAt(29, 1, "KOVRA V1.2 BUILD A MENU");
   crt.WriteAt(9, 4, "Menu Title :" + TextGuide);
   crt.WriteAt(9, 5, "Menu Prompt:" + TextGuide);
@@ -60,7 +54,7 @@ void ShowMenuDesignValues(const MenuDesign& design) {
 
 void ShowMenuChoiceScreen(const MenuDesign& design, int i) {
   Console& crt = Crt();
-  WhiteOnBlueCleared();
+  OpenWorkScreen();
   crt.WriteAt(20, 1, "KOVRA V1.2 INDIVIDUAL CHOICE-MENU EDITING");
   crt.WriteAt(9, 5, "MENU CHOICE:" + TextGuide);
   crt.WriteAt(9, 7, "DESCRIPTION:" + TextGuide);

@@ -7,14 +7,13 @@
 #include "project/project_record.h"
 #include "shell/boxes.h"
 #include "shell/text_format.h"
+#include "shell/work_screen.h"
 
 namespace kovra {
 
 void ShowModuleScreen() {
   Console& crt = Crt();
-  crt.TextBackground(1);
-  crt.TextColor(15);
-  crt.ClrScr();
+  OpenWorkScreen();
   crt.WriteAt(26, 1, "KOVRA V1.2 MODULE EXCELERATOR");
   crt.WriteAt(19, 4, "Module File:" + std::string(8, '_'));
   crt.WriteAt(19, 5, "Module Name:" + std::string(30, '_'));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/console.h"
+#include "design/design_menu.h"
 #include "phases/define_phase.h"
 #include "phases/evaluate_phase.h"
 #include "phases/rfp.h"
@@ -36,7 +37,7 @@ struct PhaseKey {
   std::optional<Phase> Predecessor;
   std::string_view Refusal;
   Phase Own;
-  std::function<void(ProjectRecord&)> EditingMenuSteps::*Run;  // none yet for design and construct
+  std::function<void(ProjectRecord&)> EditingMenuSteps::*Run;  // none yet for construct
   std::optional<int> OfferColour;
   std::vector<ReportOffer> Offers;
 };
@@ -52,7 +53,8 @@ const std::vector<PhaseKey>& PhaseKeys() {
       {'4', Phase::Define, "Complete Define Phase.", Phase::Evaluate, &EditingMenuSteps::EvaluatePhase, std::nullopt,
        {{20, 14, "Generate Evaluation Report (Y/N) ?", &EditingMenuSteps::WriteEvaluateReport},
         {20, 16, "Generate Purchaser Evaluation Summary (Y/N) ?", &EditingMenuSteps::WritePurchaseReport}}},
-      {'5', Phase::Evaluate, "Complete Evaluation Phase", Phase::Design, nullptr, std::nullopt, {}},
+      {'5', Phase::Evaluate, "Complete Evaluation Phase", Phase::Design, &EditingMenuSteps::DesignMenu,
+       std::nullopt, {}},
       {'6', Phase::Design, "Complete the Design Phase", Phase::Implement, nullptr, std::nullopt, {}},
   };
   return keys;
@@ -70,12 +72,20 @@ void RunPhaseKey(const PhaseKey& key, ProjectRecord& project, const EditingMenuS
   }
 }
 
+// The design menu on the record's design block, with the requirements it
+// marks fulfilled.
+void RunDesignMenu(ProjectRecord& project) {
+  DesignMenu(project.Design, project.Requirements, project.PhaseFlag(Phase::Design),
+             [&project](RequirementsBlock&) { FulfilRequirements(project); });
+}
+
 }  // namespace
 
 const EditingMenuSteps& PhaseSteps() {
   static const EditingMenuSteps steps{
       SurveyPhase,       StudyPhase,          DefinePhase,         EvaluatePhase, WriteSurveyReport,
       WriteStudyReport,  WriteDefineReport,   WriteEvaluateReport, WritePurchaseReport, RunHelpViewer,
+      RunDesignMenu,
   };
   return steps;
 }

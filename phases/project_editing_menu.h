@@ -4,9 +4,9 @@
 namespace kovra {
 struct ProjectRecord;
 
-// What the editing menu's keys run: the phases, their report writers and
-// the help viewer. The program runs the real ones (PhaseSteps()); a test
-// can stand in its own.
+// What the editing menu's keys run: the phases, their report writers, the
+// help viewer and the design menu. The program runs the real ones
+// (PhaseSteps()); a test can stand in its own.
 struct EditingMenuSteps {
   std::function<void(ProjectRecord&)> SurveyPhase;
   std::function<void(ProjectRecord&)> StudyPhase;
@@ -18,6 +18,7 @@ struct EditingMenuSteps {
   std::function<void(const ProjectRecord&)> WriteEvaluateReport;
   std::function<void(const ProjectRecord&)> WritePurchaseReport;
   std::function<void()> RunHelpViewer;
+  std::function<void(ProjectRecord&)> DesignMenu;
 };
 
 // The real phases, report writers and help viewer.

@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "common/console.h"
 #include "project/project_record.h"
+#include "tests/support/screen_text.h"
 #include "tests/support/temp_folder.h"
 
 // What the tests of the design subsystem share.
@@ -32,18 +32,6 @@ inline void SetModule(DesignBlock& design, int m, std::string_view file, std::st
 // A golden file of this folder, as bytes.
 inline std::string GoldenBytes(const std::string& name) {
   return ReadFileBytes((std::filesystem::path(__FILE__).parent_path() / "golden" / name).string());
-}
-
-// `length` characters of the screen from (column, row).
-inline std::string ScreenText(int column, int row, std::size_t length) {
-  return Crt().RowText(row).substr(static_cast<std::size_t>(column - 1), length);
-}
-
-// A screen row without its trailing blanks.
-inline std::string TrimmedRow(int row) {
-  std::string text = Crt().RowText(row);
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
 }
 
 // The byte image of a record, for comparing records whole.

@@ -9,7 +9,7 @@
 #include "common/scripted_console.h"
 #include "design/module_screen.h"
 #include "tests/design/design_test_support.h"
-#include "tests/project/screen_at_delay.h"
+#include "tests/support/screen_at_delay.h"
 
 namespace kovra {
 namespace {

@@ -47,7 +47,8 @@ struct FakePhases {
             phase("define", DefineDone),         phase("evaluate", EvaluateDone),
             report("SURVEY.REP"),                report("STUDY.REP"),
             report("DEFINE.REP"),                report("EVALUATE.REP"),
-            report("PURCHASE.REP"),              [this] { ran.push_back("help"); }};
+            report("PURCHASE.REP"),              [this] { ran.push_back("help"); },
+            phase("design", DesignDone)};
   }
 };
 
@@ -75,8 +76,8 @@ TEST(ProjectEditingMenu, GatingOfThePhases) {
       {{DefineDone}, '4', nullptr, {"evaluate"}},
       {{SurveyDone, StudyDone, DefineDone}, '5', "Complete Evaluation Phase", {}},
       {{SurveyDone, StudyDone, DefineDone, EvaluateDone, ImplementDone}, '6', "Complete the Design Phase", {}},
-      // Design and construct have nothing behind them yet: back to the menu.
-      {{EvaluateDone}, '5', nullptr, {}},
+      {{EvaluateDone}, '5', nullptr, {"design"}},
+      // Construct has nothing behind it yet: back to the menu.
       {{DesignDone}, '6', nullptr, {}},
   };
   for (const Case& c : cases) {
