@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "harness/built_programs.h"
+#include "harness/faked_clock.h"
+#include "harness/pty_test.h"
+#include "project/project_record.h"
+
+// The design of a new system as the analyst meets it: the real workbench
+// on a terminal designs three modules with a menu, a dictionary with a
+// nested record, tries the menu out, writes the design reports, saves the
+// project, and finds everything again after a restart.
+namespace kovra::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using kovra::testing::ReadFileBytes;
+using kovra::testing::WriteFileBytes;
+
+// A new project whose analysis phases are done, so that the design menu
+// opens: the one record of the project file.
+std::string ProjectReadyForDesign() {
+  ProjectRecord project{};
+  NewProjectDefaults(project);
+  project.ProjectName = "Customer Orders";
+  project.RecordNumber = 0;
+  for (Phase phase : {Phase::Survey, Phase::Study, Phase::Define, Phase::Evaluate}) project.PhaseFlag(phase) = true;
+  return std::string(reinterpret_cast<const char*>(&project), sizeof project);
+}
+
+ProjectRecord StoredProject(const fs::path& folder) {
+  const std::string bytes = ReadFileBytes((folder / "KOVRAPRJ.DBF").string());
+  ProjectRecord project{};
+  EXPECT_EQ(bytes.size(), sizeof project);
+  if (bytes.size() == sizeof project) std::memcpy(static_cast<void*>(&project), bytes.data(), sizeof project);
+  return project;
+}
+
+class Design : public PtyTest {
+ protected:
+  // The terminal of the program's current run: a restart runs the program
+  // on a fresh terminal.
+  PtyTerminal& Screen() { return restarted ? *restarted : terminal; }
+  void TearDown() override {
+    if (HasFailure() && restarted) std::cerr << "The screen of the restart at the end:\n" << restarted->Dump();
+    PtyTest::TearDown();
+  }
+  bool See(std::string_view text) { return Screen().WaitForText(text) && Quiet(); }
+  bool SeeAt(int column, int row, std::string_view text) {
+    return Screen().WaitForTextAt(column, row, text) && Quiet();
+  }
+  bool Quiet() { return Screen().PumpUntilQuiet(Milliseconds(100)); }
+  void Type(std::string_view text) {
+    Screen().SendText(text);
+    ASSERT_TRUE(Quiet());
+  }
+  void Keys(std::string_view notation) {
+    Screen().SendKeys(notation);
+    ASSERT_TRUE(Quiet());
+  }
+  std::string Text(int column, int row, int cells) { return Screen().TextAt(column, row, cells); }
+
+  // Starts the workbench, the first time on the fixture's terminal, then on
+  // a fresh one; the clock stands at Friday 2 March 1990.
+  void StartWorkbench() {
+    StartOptions options;
+    options.argv = {BuiltProgram("kovra")};
+    options.environment = FakedClockEnvironment("1990-03-02 09:05:03");
+    options.environment.emplace_back("TZ", "UTC");
+    options.workingDirectory = folder.Path();
+    if (started) restarted = std::make_unique<PtyTerminal>();
+    started = true;
+    Screen().Start(options);
+  }
+
+  bool started = false;
+  std::unique_ptr<PtyTerminal> restarted;
+
+  // From the start-up screens to the design menu of the stored project.
+  void StartAtDesignMenu() {
+    StartWorkbench();
+    ASSERT_TRUE(SeeAt(35, 2, "K.O.V.R.A."));
+    Screen().SendText("x");
+    ASSERT_TRUE(SeeAt(30, 8, "CONFIGURATION LOADED"));
+    Screen().SendText("x");
+    ASSERT_TRUE(SeeAt(31, 6, "KOVRA V1.2 MAIN MENU"));
+    Screen().SendText("1");
+    ASSERT_TRUE(SeeAt(24, 6, "KOVRA V1.2 PROJECT MANAGEMENT MENU"));
+    Screen().SendText("1");
+    ASSERT_TRUE(SeeAt(1, 4, "LOAD WHAT NUMBER ? "));
+    Screen().SendText("1\r");
+    ASSERT_TRUE(See("HAS BEEN LOADED."));
+    Screen().SendText("x");
+    ASSERT_TRUE(SeeAt(24, 6, "KOVRA V1.2 PROJECT MANAGEMENT MENU"));
+    Screen().SendText("2");
+    ASSERT_TRUE(SeeAt(26, 6, "KOVRA V1.2 PROJECT EDITING MENU"));
+    Screen().SendText("5");
+    ASSERT_TRUE(InDesignMenu());
+  }
+  bool InDesignMenu() { return SeeAt(26, 6, "KOVRA V1.2 PROJECT DESIGN MENU"); }
+  bool InExcelerator(int module) {
+    const std::string number = module < 10 ? " " + std::to_string(module) : std::to_string(module);
+    return SeeAt(26, 1, "KOVRA V1.2 MODULE EXCELERATOR") && SeeAt(31, 6, number);
+  }
+  bool InMenuBuilder() { return SeeAt(29, 1, "KOVRA V1.2 BUILD A MENU"); }
+  bool InDictionaryEditor(int dictionary, int page) {
+    return SeeAt(23, 3, " USRDATA (DICTIONARY) # " + std::to_string(dictionary) + "  PAGE #" + std::to_string(page));
+  }
+
+  // Leaves the design menu, the editing menu and project management with
+  // the project saved, and the workbench itself.
+  void SaveAndQuit(std::string_view designDone, std::string_view moduleReport) {
+    Screen().SendText("Q");
+    ASSERT_TRUE(SeeAt(20, 12, "Is the Design Phase Done (Y/N) ?"));
+    Screen().SendText(designDone);
+    ASSERT_TRUE(SeeAt(20, 14, "Generate Module Documentation (Y/N) ?"));
+    Screen().SendText(moduleReport);
+    ASSERT_TRUE(SeeAt(26, 6, "KOVRA V1.2 PROJECT EDITING MENU"));
+    Screen().SendText("Q");
+    ASSERT_TRUE(SeeAt(24, 6, "KOVRA V1.2 PROJECT MANAGEMENT MENU"));
+    Screen().SendText("3");
+    ASSERT_TRUE(See("PROJECT WAS SUCCESSFULLY SAVED."));
+    Screen().SendText("x");
+    ASSERT_TRUE(SeeAt(24, 6, "KOVRA V1.2 PROJECT MANAGEMENT MENU"));
+    Screen().SendText("Q");
+    ASSERT_TRUE(SeeAt(31, 6, "KOVRA V1.2 MAIN MENU"));
+    Screen().SendText("E");
+    ASSERT_TRUE(See("QUIT ??"));
+    Screen().SendText("y");
+    const auto status = Screen().WaitExit();
+    ASSERT_TRUE(status && status->exited);
+  }
+};
+
+TEST_F(Design, ModulesMenuAndDictionaryThroughASaveAndARestart) {
+  WriteFileBytes((folder.Path() / "KOVRAPRJ.DBF").string(), ProjectReadyForDesign());
+  StartAtDesignMenu();
+
+  // Three modules: the root menu calls an input module and a report.
+  Type("2");
+  ASSERT_TRUE(InExcelerator(1));
+  Type("Emain\rMain_Menu\r2\r3\r" + std::string(8, '\r') + "The root\r\r\r");
+  ASSERT_TRUE(SeeAt(31, 4, "MAIN"));
+  EXPECT_EQ(Text(35, 9, 2), "2_");
+  EXPECT_EQ(Text(35, 10, 2), "3_");
+  Keys("<PgDn>");
+  ASSERT_TRUE(InExcelerator(2));
+  Type("Ecustin\rAdd Customer\rAdd_Customer\rx\r" + std::string(10, '\r') + "2\r\r\r\r");
+  ASSERT_TRUE(SeeAt(31, 8, "Input      "));
+  Keys("<PgDn>");
+  Type("Esales\rSales_Report\rxxxx\r3\rMonthly\r\r\r");
+  ASSERT_TRUE(SeeAt(31, 8, "Report     "));
+  EXPECT_EQ(Text(31, 11, 1), "3");
+
+  // The root's menu, with three choices; tried out at once.
+  Keys("<PgUp><PgUp>");
+  ASSERT_TRUE(InExcelerator(1));
+  Type("M");
+  ASSERT_TRUE(InMenuBuilder());
+  Type("EAdd Customers\rEnter new customers\rAdd_Customer\ra");
+  ASSERT_TRUE(InMenuBuilder());
+  Keys("<Down>");
+  Type("ESales Report\rPrint the sales\rSales_Report\rs");
+  Keys("<Down>");
+  Type("EQuit\rBack to DOS\rDONE:=TRUE\rq");
+  Type("MCUSTOMER ORDERS\rChoose one\r");
+  EXPECT_EQ(Text(15, 11, 4), "Quit");
+  Type("X");
+  ASSERT_TRUE(SeeAt(30, 24, "Run a menu test (Y/N)?"));
+  Type("y");
+  ASSERT_TRUE(SeeAt(25, 2, "Press [RETURN] to Stop Process"));
+  const auto title = Screen().Find("CUSTOMER ORDERS");
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->row, 6);
+  ASSERT_TRUE(See("S - Sales Report"));
+  Keys("<Down><Down>");
+  ASSERT_TRUE(See("Back to DOS"));
+  Type("s");
+  ASSERT_TRUE(InExcelerator(1));
+  EXPECT_EQ(fs::file_size(folder.Path() / "MAIN.TKN"), 1666u);
+
+  // A dictionary whose last field is a record of dictionary 2.
+  Type("X");
+  ASSERT_TRUE(InDesignMenu());
+  Type("1");
+  ASSERT_TRUE(SeeAt(25, 6, "KOVRA V1.2 BUILD DICTIONARY MENU"));
+  Type("1");
+  ASSERT_TRUE(InDictionaryEditor(1, 1));
+  Type("Ecustomer\r\r30\rnone\r");
+  ASSERT_TRUE(SeeAt(5, 6, "CUSTOMER"));
+  Keys("<Down>");
+  Type("Eaddress\rxxxx\r");
+  ASSERT_TRUE(SeeAt(28, 7, "USR_DATA2"));
+  Keys("<F2>");
+  ASSERT_TRUE(InDictionaryEditor(2, 1));
+  Keys("<Up>");
+  Type("Estreet\r\r40\r\r");
+  ASSERT_TRUE(SeeAt(5, 6, "STREET"));
+  Type("X");
+  ASSERT_TRUE(SeeAt(25, 6, "KOVRA V1.2 BUILD DICTIONARY MENU"));
+  Type("2Q");
+  ASSERT_TRUE(InDesignMenu());
+
+  // The tree, into VTOC.REP.
+  Type("3");
+  ASSERT_TRUE(See("Send tree to (S)creen or (D)isk ?"));
+  Type("d");
+  ASSERT_TRUE(See("Please Press any key to Continue."));
+  Type("x");
+  ASSERT_TRUE(InDesignMenu());
+
+  SaveAndQuit("y", "y");
+
+  // The tree file holds the code page 437 branch characters.
+  const std::string branch = "\xCC\xCD\xCD\xCD";
+  EXPECT_EQ(ReadFileBytes((folder.Path() / "VTOC.REP").string()),
+            branch + "[1]--Main_Menu\r\n     " + branch + "[2]--Add_Customer\r\n     " + branch + "[3]--Sales_Report\r\n");
+  const std::string modules = ReadFileBytes((folder.Path() / "MODULE.REP").string());
+  EXPECT_NE(modules.find("Module # 1 File Name:    MAIN.TKN\r\nModule Name:Main_Menu\r\nModule Type:Menu       \r\n"
+                         "Uses Data Dictionary #1\r\nChild processes:\r\n     Add_Customer\r\n     Sales_Report\r\n"
+                         "Module Notes:\r\n     The root\r\n"),
+            std::string::npos);
+  EXPECT_NE(modules.find("Module # 3 File Name:   SALES.TKN\r\nModule Name:Sales_Report\r\nModule Type:Report     \r\n"
+                         "Uses Data Dictionary #3\r\n"),
+            std::string::npos);
+  const std::string dictionary = ReadFileBytes((folder.Path() / "DATADICT.REP").string());
+  EXPECT_NE(dictionary.find("* Report date: Friday, 3/2/1990\r\n"), std::string::npos);
+  EXPECT_NE(dictionary.find(" 1  CUSTOMER               STRING     30       0         NONE\r\n"
+                            " 2  ADDRESS                USR_DATA2   1       0         \r\n"),
+            std::string::npos);
+  EXPECT_NE(dictionary.find("Structural Report of UsrData#2\r\n"), std::string::npos);
+  EXPECT_NE(dictionary.find(" 1  STREET                 STRING     40       0         \r\n"), std::string::npos);
+
+  // The saved project holds the design.
+  const ProjectRecord saved = StoredProject(folder.Path());
+  EXPECT_TRUE(saved.PhaseFlag(Phase::Design));
+  EXPECT_EQ(saved.Design.ModuleTable.Module(2).ModuleName.str(), "Add_Customer");
+  EXPECT_EQ(saved.Design.ModuleTable.Module(3).Type, ModuleReport);
+  EXPECT_EQ(saved.Design.DataDictionary.Field(1, 2).Type, FieldRecordOfDictionary2);
+
+  // After a restart everything is as it was left.
+  const std::string token = ReadFileBytes((folder.Path() / "MAIN.TKN").string());
+  StartAtDesignMenu();
+  Type("2");
+  ASSERT_TRUE(InExcelerator(1));
+  EXPECT_EQ(Text(31, 4, 8), "MAIN____");
+  EXPECT_EQ(Text(31, 5, 9), "Main_Menu");
+  EXPECT_EQ(Text(31, 12, 8), "The root");
+  Keys("<PgDn><PgDn>");
+  ASSERT_TRUE(InExcelerator(3));
+  EXPECT_EQ(Text(31, 4, 5), "SALES");
+  EXPECT_EQ(Text(31, 8, 11), "Report     ");
+  Keys("<PgDn>");
+  ASSERT_TRUE(InExcelerator(4));
+  Keys("<PgUp><PgUp><PgUp>");
+  ASSERT_TRUE(InExcelerator(1));
+  Type("M");
+  ASSERT_TRUE(InMenuBuilder());
+  EXPECT_EQ(Text(21, 4, 15), "CUSTOMER ORDERS");
+  EXPECT_EQ(Text(21, 5, 10), "Choose one");
+  EXPECT_EQ(Text(15, 9, 13), "Add Customers");
+  EXPECT_EQ(Text(15, 10, 12), "Sales Report");
+  EXPECT_EQ(Text(15, 11, 4), "Quit");
+  Type("X");
+  ASSERT_TRUE(SeeAt(30, 24, "Run a menu test (Y/N)?"));
+  Type("n");
+  ASSERT_TRUE(InExcelerator(1));
+  EXPECT_EQ(ReadFileBytes((folder.Path() / "MAIN.TKN").string()), token);
+  Type("X");
+  ASSERT_TRUE(InDesignMenu());
+  Type("11");
+  ASSERT_TRUE(InDictionaryEditor(1, 1));
+  EXPECT_EQ(Text(5, 6, 8), "CUSTOMER");
+  EXPECT_EQ(Text(28, 7, 9), "USR_DATA2");
+  Keys("<F2>");
+  ASSERT_TRUE(InDictionaryEditor(2, 1));
+  EXPECT_EQ(Text(5, 6, 6), "STREET");
+  Type("XQ");
+  ASSERT_TRUE(InDesignMenu());
+  SaveAndQuit("n", "n");
+  EXPECT_FALSE(StoredProject(folder.Path()).PhaseFlag(Phase::Design));
+}
+
+}  // namespace
+}  // namespace kovra::e2e
