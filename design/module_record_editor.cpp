@@ -1,10 +1,10 @@
 #include "design/module_record_editor.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <string>
 
 #include "common/console.h"
+#include "common/file_calls.h"
 #include "common/file_exists.h"
 #include "common/io_error.h"
 #include "design/entry_rules.h"
@@ -24,7 +24,7 @@ bool NameTaken(const std::string& name) { return FileExists(name + ".TKN") || Fi
 // Moves a module's token file to its new name; a failure ends the program
 // by the run-time error convention.
 void RenameTokenFile(const std::string& from, const std::string& to) {
-  if (std::rename(from.c_str(), to.c_str()) != 0) RuntimeIoErrorFromErrno(errno, FileAction::Write, from);
+  if (file_calls::Rename(from, to) != 0) RuntimeIoErrorFromErrno(errno, FileAction::Write, from);
 }
 
 void EditFileName(ModuleRecord& module) {
