@@ -1,10 +1,11 @@
+#include "design/design_menu.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
 #include "common/scripted_console.h"
-#include "design/design_menu.h"
 #include "tests/design/design_test_support.h"
 
 namespace kovra {
@@ -33,8 +34,8 @@ TEST(DesignMenu, TheClosingQuestionSetsOrClearsTheDesignFlag) {
     bool before;
     bool after;
   };
-  for (const Case& c : {Case{"Qyn", false, true}, Case{"qYn", true, true}, Case{"Qnn", true, false},
-                        Case{"Q\rn", true, false}}) {
+  for (const Case& c :
+       {Case{"Qyn", false, true}, Case{"qYn", true, true}, Case{"Qnn", true, false}, Case{"Q\rn", true, false}}) {
     TempFolder folder;
     DesignRun run;
     run.designDone = c.before;
@@ -48,7 +49,9 @@ TEST(DesignMenu, LeavingAsksBothQuestionsAndYWritesModuleRep) {
   TempFolder folder;
   DesignRun run;
   testing::SetModule(run.design, 1, "MAIN", "Main_Menu", ModuleMenu);
-  run.Keys("\x1b" "ny");  // Escape chooses the way out
+  run.Keys(
+      "\x1b"
+      "ny");  // Escape chooses the way out
   EXPECT_EQ(ScreenText(20, 12, 33), "Is the Design Phase Done (Y/N) ?N");
   EXPECT_EQ(ScreenText(20, 14, 38), "Generate Module Documentation (Y/N) ?Y");
   EXPECT_EQ(Crt().CellAt(20, 12).Attr, 0x1E);
@@ -61,7 +64,11 @@ TEST(DesignMenu, ItemsReachTheDictionariesTheModulesAndTheTree) {
   DesignRun run;
   // The dictionary menu and back; the excelerator's R and back; the tree
   // on the screen and back; then out.
-  run.Keys("1Q" "2rX" "3sx" "Qnn");
+  run.Keys(
+      "1Q"
+      "2rX"
+      "3sx"
+      "Qnn");
   EXPECT_EQ(run.marked, 1);
   EXPECT_FALSE(std::filesystem::exists("VTOC.REP"));
 }

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "common/scripted_console.h"
 #include "project/project_record.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/temp_folder.h"
@@ -33,6 +34,29 @@ inline void SetModule(DesignBlock& design, int m, std::string_view file, std::st
 inline std::string GoldenBytes(const std::string& name) {
   return ReadFileBytes((std::filesystem::path(__FILE__).parent_path() / "golden" / name).string());
 }
+
+// What a scripted edit left: the record, the bells rung, the time waited
+// and the keys not read.
+template <typename Record>
+struct ScriptedEdit {
+  Record Edited;
+  int Bells;
+  int DelayedMs;
+  std::size_t KeysLeft;
+};
+
+// Runs edit on a copy of record with the keys given on a fresh scripted
+// console.
+template <typename Record, typename Edit>
+ScriptedEdit<Record> EditWithKeys(Record record, std::string_view keys, Edit edit) {
+  ScriptedBackend& script = InstallScriptedConsole();
+  script.Text(keys);
+  edit(record);
+  return {record, script.Bells(), script.DelayedMs(), script.KeysLeft()};
+}
+
+// An extended key as the keyboard sends it: a zero, then the scan code.
+inline std::string ExtendedKey(std::uint8_t scanCode) { return std::string(1, '\0') + static_cast<char>(scanCode); }
 
 // The byte image of a record, for comparing records whole.
 template <typename Record>

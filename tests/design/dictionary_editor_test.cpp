@@ -1,3 +1,5 @@
+#include "design/dictionary_editor.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -5,7 +7,6 @@
 
 #include "common/dos_keys.h"
 #include "common/scripted_console.h"
-#include "design/dictionary_editor.h"
 #include "tests/design/design_test_support.h"
 
 namespace kovra {
@@ -26,10 +27,15 @@ TEST(EditDictionaries, PagesDictionariesAndLines) {
   const Case cases[] = {
       {"it starts on dictionary 1, page 1, line 1", [](ScriptedBackend&) {}, " USRDATA (DICTIONARY) # 1  PAGE #1", 6},
       {"F2 goes round the three dictionaries",
-       [](ScriptedBackend& s) { s.Extended(NextDictionaryKey).Extended(NextDictionaryKey).Extended(NextDictionaryKey).Extended(NextDictionaryKey); },
+       [](ScriptedBackend& s) {
+         s.Extended(NextDictionaryKey)
+             .Extended(NextDictionaryKey)
+             .Extended(NextDictionaryKey)
+             .Extended(NextDictionaryKey);
+       },
        " USRDATA (DICTIONARY) # 2  PAGE #1", 6},
-      {"PgDn turns to page 2 and PgUp back",
-       [](ScriptedBackend& s) { s.Extended(ScanCode::PgDn); }, " USRDATA (DICTIONARY) # 1  PAGE #2", 6},
+      {"PgDn turns to page 2 and PgUp back", [](ScriptedBackend& s) { s.Extended(ScanCode::PgDn); },
+       " USRDATA (DICTIONARY) # 1  PAGE #2", 6},
       {"PgUp on page 1 turns to page 2", [](ScriptedBackend& s) { s.Extended(ScanCode::PgUp); },
        " USRDATA (DICTIONARY) # 1  PAGE #2", 6},
       {"Up on line 1 goes to line 10", [](ScriptedBackend& s) { s.Extended(ScanCode::Up); },

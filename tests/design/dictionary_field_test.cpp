@@ -22,22 +22,20 @@ struct FieldKeys {
   std::string Default = "\r";
 };
 
-struct Edited {
-  DictionaryField Field;
-  int Bells;
-  std::size_t KeysLeft;
-};
-
-Edited EditField(const DictionaryField& start, const FieldKeys& keys, int dictionary = 1, int row = 3, int page = 1) {
-  ScriptedBackend& script = InstallScriptedConsole();
-  script.Text(keys.Name + keys.Type + keys.Length + keys.Decimals + keys.Default);
-  DesignBlock design = NewDesign();
-  const int field = 10 * (page - 1) + row;
-  design.DataDictionary.Field(dictionary, field) = start;
-  ShowDictionaryScreen();
-  ShowDictionaryPage(design.DataDictionary, dictionary, page);
-  EditDictionaryField(row, page, dictionary, design.DataDictionary);
-  return {design.DataDictionary.Field(dictionary, field), script.Bells(), script.KeysLeft()};
+// Edits the field as row 3 of page 1 of dictionary 1, or where given, on
+// the page as the editor shows it.
+testing::ScriptedEdit<DictionaryField> EditField(const DictionaryField& start, const FieldKeys& keys,
+                                                 int dictionary = 1, int row = 3, int page = 1) {
+  return testing::EditWithKeys(
+      start, keys.Name + keys.Type + keys.Length + keys.Decimals + keys.Default, [&](DictionaryField& field) {
+        DesignBlock design = NewDesign();
+        DictionaryField& stored = design.DataDictionary.Field(dictionary, 10 * (page - 1) + row);
+        stored = field;
+        ShowDictionaryScreen();
+        ShowDictionaryPage(design.DataDictionary, dictionary, page);
+        EditDictionaryField(row, page, dictionary, design.DataDictionary);
+        field = stored;
+      });
 }
 
 DictionaryField Field(std::uint8_t type, std::string_view name, int size = 1, int decimals = 0,
@@ -54,8 +52,8 @@ DictionaryField Field(std::uint8_t type, std::string_view name, int size = 1, in
 TEST(EditDictionaryField, NameIsFoldedAndRefusesBadCharacters) {
   FieldKeys keys;
   keys.Name = "cust name\rcust_name\r";
-  const Edited out = EditField(Field(FieldString, ""), keys);
-  EXPECT_EQ(out.Field.Name.str(), "CUST_NAME");
+  const auto out = EditField(Field(FieldString, ""), keys);
+  EXPECT_EQ(out.Edited.Name.str(), "CUST_NAME");
   EXPECT_EQ(out.Bells, 1);
   EXPECT_EQ(out.KeysLeft, 0u);
   EXPECT_EQ(ScreenText(5, 8, 20), "CUST_NAME" + std::string(11, '_'));
@@ -85,8 +83,8 @@ TEST(EditDictionaryField, TheTypeGoesRoundWithoutTheDictionarysOwnRecord) {
     const bool record = c.type >= FieldRecordOfDictionary1;
     keys.Length = c.type == FieldBoolean || record ? "" : "\r";
     keys.Default = record ? "" : "\r";
-    const Edited out = EditField(Field(FieldString, "F"), keys, c.dictionary);
-    EXPECT_EQ(out.Field.Type, c.type) << c.dictionary << " " << c.keys;
+    const auto out = EditField(Field(FieldString, "F"), keys, c.dictionary);
+    EXPECT_EQ(out.Edited.Type, c.type) << c.dictionary << " " << c.keys;
     EXPECT_EQ(out.KeysLeft, 0u) << c.dictionary << " " << c.keys;
   }
 }
@@ -100,7 +98,7 @@ TEST(EditDictionaryField, LengthEntries) {
                         Case{"ab\r", 1}, Case{" \r", 1}, Case{"-9\r", 9}}) {
     FieldKeys keys;
     keys.Length = c.typed;
-    EXPECT_EQ(EditField(Field(FieldString, "F", 7), keys).Field.Size, c.stored) << c.typed;
+    EXPECT_EQ(EditField(Field(FieldString, "F", 7), keys).Edited.Size, c.stored) << c.typed;
   }
 }
 
@@ -121,8 +119,8 @@ TEST(EditDictionaryField, DecimalsOfARealAndOfOtherTypes) {
     FieldKeys keys;
     keys.Type = c.typeKeys;
     keys.Decimals = c.decimalKeys;
-    const Edited out = EditField(Field(c.type, "AMOUNT", 8, 2), keys);
-    EXPECT_EQ(out.Field.Decimals, c.stored) << c.name;
+    const auto out = EditField(Field(c.type, "AMOUNT", 8, 2), keys);
+    EXPECT_EQ(out.Edited.Decimals, c.stored) << c.name;
     EXPECT_EQ(out.KeysLeft, 0u) << c.name;
   }
 }
@@ -141,8 +139,8 @@ TEST(EditDictionaryField, DefaultValues) {
     FieldKeys keys;
     keys.Length = c.type == FieldBoolean ? "" : "\r";
     keys.Default = c.typed;
-    const Edited out = EditField(Field(c.type, "F", 1, 0, "OLD"), keys);
-    EXPECT_EQ(out.Field.InitialValue.str(), c.stored) << c.typed;
+    const auto out = EditField(Field(c.type, "F", 1, 0, "OLD"), keys);
+    EXPECT_EQ(out.Edited.InitialValue.str(), c.stored) << c.typed;
     EXPECT_EQ(out.KeysLeft, 0u) << c.typed;
   }
 }
@@ -152,11 +150,11 @@ TEST(EditDictionaryField, ARecordFieldKeepsLengthDecimalsAndDefault) {
   FieldKeys keys;
   keys.Length = "";
   keys.Default = "";
-  const Edited out = EditField(Field(FieldRecordOfDictionary2, "ADDR", 9, 4, "KEEP"), keys);
-  EXPECT_EQ(out.Field.Type, FieldRecordOfDictionary2);
-  EXPECT_EQ(out.Field.Size, 9);
-  EXPECT_EQ(out.Field.Decimals, 4);
-  EXPECT_EQ(out.Field.InitialValue.str(), "KEEP");
+  const auto out = EditField(Field(FieldRecordOfDictionary2, "ADDR", 9, 4, "KEEP"), keys);
+  EXPECT_EQ(out.Edited.Type, FieldRecordOfDictionary2);
+  EXPECT_EQ(out.Edited.Size, 9);
+  EXPECT_EQ(out.Edited.Decimals, 4);
+  EXPECT_EQ(out.Edited.InitialValue.str(), "KEEP");
   EXPECT_EQ(out.KeysLeft, 0u);
 }
 
@@ -166,18 +164,18 @@ TEST(EditDictionaryField, ImpossibleTypes) {
   for (int stored : {0, 8, 255}) {
     FieldKeys keys;
     keys.Length = "";
-    const Edited out = EditField(Field(static_cast<std::uint8_t>(stored), "F", 200, 99), keys);
-    EXPECT_EQ(out.Field.Type, stored);
-    EXPECT_EQ(out.Field.Size, 200);
-    EXPECT_EQ(out.Field.Decimals, 99);
+    const auto out = EditField(Field(static_cast<std::uint8_t>(stored), "F", 200, 99), keys);
+    EXPECT_EQ(out.Edited.Type, stored);
+    EXPECT_EQ(out.Edited.Size, 200);
+    EXPECT_EQ(out.Edited.Decimals, 99);
     EXPECT_EQ(out.KeysLeft, 0u);
   }
   FieldKeys keys;
   keys.Type = "\rx\r";  // Enter on USR_DATA1 in dictionary 1 does nothing
   keys.Length = "";
   keys.Default = "";
-  const Edited out = EditField(Field(FieldRecordOfDictionary1, "SELF"), keys);
-  EXPECT_EQ(out.Field.Type, FieldRecordOfDictionary2);
+  const auto out = EditField(Field(FieldRecordOfDictionary1, "SELF"), keys);
+  EXPECT_EQ(out.Edited.Type, FieldRecordOfDictionary2);
   EXPECT_EQ(out.KeysLeft, 0u);
 }
 

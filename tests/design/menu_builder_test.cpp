@@ -1,3 +1,5 @@
+#include "design/menu_builder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,7 +9,6 @@
 
 #include "common/dos_keys.h"
 #include "common/scripted_console.h"
-#include "design/menu_builder.h"
 #include "tests/design/design_test_support.h"
 
 namespace kovra {
@@ -81,9 +82,12 @@ TEST(EditMenuDesign, TitlePromptAndColours) {
     int background;
   };
   const Case cases[] = {
-      {"Enter alone keeps both", "\r\r", 11, 3},  {"0 and 7", "0\r7\r", 0, 7},
-      {"15 and 0", "15\r0\r", 15, 0},             {"16 and 8 fall back", "16\r8\r", 15, 1},
-      {"words fall back", "ab\rx\r", 15, 1},      {"a blank keeps", " \r \r", 11, 3},
+      {"Enter alone keeps both", "\r\r", 11, 3},
+      {"0 and 7", "0\r7\r", 0, 7},
+      {"15 and 0", "15\r0\r", 15, 0},
+      {"16 and 8 fall back", "16\r8\r", 15, 1},
+      {"words fall back", "ab\rx\r", 15, 1},
+      {"a blank keeps", " \r \r", 11, 3},
   };
   for (const Case& c : cases) {
     MenuDesign design = Cleared();

@@ -101,21 +101,12 @@ struct ChoiceKeys {
   std::string Text = "\r";
   std::string Description = "\r";
   std::string Execute = "\r";
-  std::function<void(ScriptedBackend&)> HotKey = [](ScriptedBackend& s) { s.Enter(); };
+  std::string HotKey = "\r";
 };
 
-struct ChoiceEdit {
-  MenuDesign Design;
-  int Bells;
-  std::size_t KeysLeft;
-};
-
-ChoiceEdit EditChoice(MenuDesign design, int i, const ChoiceKeys& keys) {
-  ScriptedBackend& script = InstallScriptedConsole();
-  script.Text(keys.Text + keys.Description + keys.Execute);
-  keys.HotKey(script);
-  EditMenuChoice(design, i);
-  return {design, script.Bells(), script.KeysLeft()};
+testing::ScriptedEdit<MenuDesign> EditChoice(const MenuDesign& design, int i, const ChoiceKeys& keys) {
+  return testing::EditWithKeys(design, keys.Text + keys.Description + keys.Execute + keys.HotKey,
+                               [i](MenuDesign& edited) { EditMenuChoice(edited, i); });
 }
 
 TEST(EditMenuChoice, DrawsTheScreenWithTheChoice) {
@@ -139,11 +130,11 @@ TEST(EditMenuChoice, TextsAndTheStatementItRuns) {
   keys.Text = "Add Customers\r";
   keys.Description = std::string(51, 'd');  // the 51st character rings and ends
   keys.Execute = "CALL(1)\rDONE:=TRUE\r";
-  keys.HotKey = [](ScriptedBackend& s) { s.Text("a"); };
-  const ChoiceEdit out = EditChoice(ClearedDesign(), 3, keys);
-  EXPECT_EQ(out.Design.Menu.Items[2].str(), "Add Customers");
-  EXPECT_EQ(out.Design.Menu.Descriptions[2].str(), std::string(50, 'd'));
-  EXPECT_EQ(out.Design.ExecuteData[2].str(), "DONE:=TRUE");
+  keys.HotKey = "a";
+  const auto out = EditChoice(ClearedDesign(), 3, keys);
+  EXPECT_EQ(out.Edited.Menu.Items[2].str(), "Add Customers");
+  EXPECT_EQ(out.Edited.Menu.Descriptions[2].str(), std::string(50, 'd'));
+  EXPECT_EQ(out.Edited.ExecuteData[2].str(), "DONE:=TRUE");
   EXPECT_EQ(out.Bells, 3);  // the full description, then ( and )
   EXPECT_EQ(out.KeysLeft, 0u);
 }
@@ -152,23 +143,23 @@ TEST(EditMenuChoice, HotKeys) {
   struct Case {
     const char* name;
     char stored;
-    std::function<void(ScriptedBackend&)> keys;
+    std::string keys;
     char hotKey;
   };
   const Case cases[] = {
-      {"a letter is stored upper case", ' ', [](ScriptedBackend& s) { s.Text("a"); }, 'A'},
-      {"Enter keeps the hot key there is", 'B', [](ScriptedBackend& s) { s.Enter(); }, 'B'},
-      {"Enter is ignored while there is none", ' ', [](ScriptedBackend& s) { s.Enter().Enter().Text("7"); }, '7'},
-      {"extended keys are ignored", 'B',
-       [](ScriptedBackend& s) { s.Extended(ScanCode::F1).Extended(ScanCode::Up).Text("q"); }, 'Q'},
+      {"a letter is stored upper case", ' ', "a", 'A'},
+      {"Enter keeps the hot key there is", 'B', "\r", 'B'},
+      {"Enter is ignored while there is none", ' ', "\r\r7", '7'},
+      {"extended keys are ignored", 'B', testing::ExtendedKey(ScanCode::F1) + testing::ExtendedKey(ScanCode::Up) + "q",
+       'Q'},
   };
   for (const Case& c : cases) {
     MenuDesign design = ClearedDesign();
     design.Menu.HotKeys[0] = c.stored;
     ChoiceKeys keys;
     keys.HotKey = c.keys;
-    const ChoiceEdit out = EditChoice(design, 1, keys);
-    EXPECT_EQ(out.Design.Menu.HotKeys[0], c.hotKey) << c.name;
+    const auto out = EditChoice(design, 1, keys);
+    EXPECT_EQ(out.Edited.Menu.HotKeys[0], c.hotKey) << c.name;
     EXPECT_EQ(out.KeysLeft, 0u) << c.name;
   }
 }

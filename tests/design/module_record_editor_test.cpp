@@ -33,18 +33,10 @@ struct Entry {
   std::string Comments = "\r\r\r";
 };
 
-struct Outcome {
-  ModuleRecord Module;
-  int Bells;
-  int DelayedMs;
-  std::size_t KeysLeft;
-};
-
-Outcome Edit(ModuleRecord module, int m, const Entry& entry) {
-  ScriptedBackend& script = InstallScriptedConsole();
-  script.Text(entry.File + entry.Name + entry.Type + entry.Children + entry.Dictionary + entry.Comments);
-  EditModuleRecord(module, m);
-  return {module, script.Bells(), script.DelayedMs(), script.KeysLeft()};
+testing::ScriptedEdit<ModuleRecord> Edit(const ModuleRecord& module, int m, const Entry& entry) {
+  return testing::EditWithKeys(
+      module, entry.File + entry.Name + entry.Type + entry.Children + entry.Dictionary + entry.Comments,
+      [m](ModuleRecord& edited) { EditModuleRecord(edited, m); });
 }
 
 ModuleRecord Module(int m, std::string_view file = "", std::uint8_t type = ModuleMenu) {
@@ -74,8 +66,8 @@ TEST(EditModuleRecord, FileNameRules) {
     WriteFileBytes("UNIT.PAS", "x");
     Entry entry;
     entry.File = c.keys;
-    const Outcome out = Edit(Module(2, "OLD"), 2, entry);
-    EXPECT_EQ(out.Module.FileName.str(), c.stored) << c.name;
+    const auto out = Edit(Module(2, "OLD"), 2, entry);
+    EXPECT_EQ(out.Edited.FileName.str(), c.stored) << c.name;
     EXPECT_EQ(out.Bells, c.bells) << c.name;
     EXPECT_EQ(out.KeysLeft, 0u) << c.name;
   }
@@ -87,8 +79,8 @@ TEST(EditModuleRecord, RenamingMovesTheTokenFile) {
   Entry entry;
   entry.File = "menu1\r";
   entry.Type = "";  // a module with a token file keeps its type
-  const Outcome out = Edit(Module(2, "MAIN"), 2, entry);
-  EXPECT_EQ(out.Module.FileName.str(), "MENU1");
+  const auto out = Edit(Module(2, "MAIN"), 2, entry);
+  EXPECT_EQ(out.Edited.FileName.str(), "MENU1");
   EXPECT_EQ(out.KeysLeft, 0u);
   EXPECT_FALSE(std::filesystem::exists("MAIN.TKN"));
   EXPECT_EQ(ReadFileBytes("MENU1.TKN"), "the design");
@@ -101,8 +93,8 @@ TEST(EditModuleRecord, RenamingOntoAGeneratedUnitIsRefused) {
   Entry entry;
   entry.File = "MENU1\rMAIN\r";
   entry.Type = "";
-  const Outcome out = Edit(Module(2, "MAIN"), 2, entry);
-  EXPECT_EQ(out.Module.FileName.str(), "MAIN");
+  const auto out = Edit(Module(2, "MAIN"), 2, entry);
+  EXPECT_EQ(out.Edited.FileName.str(), "MAIN");
   EXPECT_EQ(out.KeysLeft, 0u);
   EXPECT_EQ(ReadFileBytes("MAIN.TKN"), "the design");
 }
@@ -112,8 +104,8 @@ TEST(EditModuleRecord, RenamingOntoAGeneratedUnitIsRefused) {
 TEST(EditModuleRecord, TheModulesOwnNameIsNoCollision) {
   TempFolder folder;
   WriteFileBytes("MAIN.PAS", "unit");
-  const Outcome out = Edit(Module(2, "MAIN"), 2, Entry{});
-  EXPECT_EQ(out.Module.FileName.str(), "MAIN");
+  const auto out = Edit(Module(2, "MAIN"), 2, Entry{});
+  EXPECT_EQ(out.Edited.FileName.str(), "MAIN");
   EXPECT_EQ(out.KeysLeft, 0u);
 }
 
@@ -121,8 +113,8 @@ TEST(EditModuleRecord, ModuleNameKeepsItsCaseAndRefusesBadCharacters) {
   TempFolder folder;
   Entry entry;
   entry.Name = "Add Cust\rAdd_Cust2\r";
-  const Outcome out = Edit(Module(2, "ADD"), 2, entry);
-  EXPECT_EQ(out.Module.ModuleName.str(), "Add_Cust2");
+  const auto out = Edit(Module(2, "ADD"), 2, entry);
+  EXPECT_EQ(out.Edited.ModuleName.str(), "Add_Cust2");
   EXPECT_EQ(out.Bells, 1);
   EXPECT_EQ(out.KeysLeft, 0u);
 }
@@ -149,8 +141,8 @@ TEST(EditModuleRecord, TypeSteps) {
     entry.Type = c.typeKeys;
     entry.Dictionary = c.dictionaryKeys;
     if (c.type == ModuleScreenForm) entry.Children = "";
-    const Outcome out = Edit(Module(c.m, "MOD"), c.m, entry);
-    EXPECT_EQ(out.Module.Type, c.type) << c.name;
+    const auto out = Edit(Module(c.m, "MOD"), c.m, entry);
+    EXPECT_EQ(out.Edited.Type, c.type) << c.name;
     EXPECT_EQ(out.KeysLeft, 0u) << c.name;
   }
 }
@@ -179,10 +171,10 @@ TEST(EditModuleRecord, ChildEntries) {
     module.Children[4] = 12;
     Entry entry;
     entry.Children = std::string(4, '\r') + c.typed + std::string(5, '\r');
-    const Outcome out = Edit(module, 2, entry);
+    const auto out = Edit(module, 2, entry);
     // "125": the third character rings, ends the field and counts as
     // the next field's Enter; 12 stays.
-    EXPECT_EQ(out.Module.Children[4], c.stored) << c.name;
+    EXPECT_EQ(out.Edited.Children[4], c.stored) << c.name;
   }
 }
 
@@ -190,9 +182,9 @@ TEST(EditModuleRecord, TheSameChildTwiceIsRefusedAndAllTenAreAskedAgain) {
   TempFolder folder;
   Entry entry;
   entry.Children = "7\r7\r" + std::string(8, '\r') + "\r3\r" + std::string(8, '\r');
-  const Outcome out = Edit(Module(2, "MOD"), 2, entry);
-  EXPECT_EQ(out.Module.Children[0], 7);
-  EXPECT_EQ(out.Module.Children[1], 3);
+  const auto out = Edit(Module(2, "MOD"), 2, entry);
+  EXPECT_EQ(out.Edited.Children[0], 7);
+  EXPECT_EQ(out.Edited.Children[1], 3);
   EXPECT_EQ(out.Bells, 1);
   EXPECT_EQ(out.DelayedMs, 1500);
   EXPECT_EQ(out.KeysLeft, 0u);
@@ -227,9 +219,9 @@ TEST(EditModuleRecord, ScreenFormsAndReportsHaveNoChildrenMenusNoDictionary) {
     entry.Type = "";
     entry.Children = c.children ? "5\r" + std::string(9, '\r') : "";
     entry.Dictionary = c.dictionary ? "2\r" : "";
-    const Outcome out = Edit(Module(3, "MOD", c.type), 3, entry);
-    EXPECT_EQ(out.Module.Children[0], c.children ? 5 : 0) << int(c.type);
-    EXPECT_EQ(out.Module.Dictionary, c.dictionary ? 2 : 1) << int(c.type);
+    const auto out = Edit(Module(3, "MOD", c.type), 3, entry);
+    EXPECT_EQ(out.Edited.Children[0], c.children ? 5 : 0) << int(c.type);
+    EXPECT_EQ(out.Edited.Dictionary, c.dictionary ? 2 : 1) << int(c.type);
     EXPECT_EQ(out.KeysLeft, 0u) << int(c.type);
   }
 }
@@ -248,7 +240,7 @@ TEST(EditModuleRecord, DictionaryNumberEntries) {
     Entry entry;
     entry.Type = "";
     entry.Dictionary = c.typed;
-    EXPECT_EQ(Edit(module, 3, entry).Module.Dictionary, c.stored) << c.typed;
+    EXPECT_EQ(Edit(module, 3, entry).Edited.Dictionary, c.stored) << c.typed;
   }
 }
 
@@ -258,10 +250,10 @@ TEST(EditModuleRecord, Comments) {
   module.Comments[1] = "keep me";
   Entry entry;
   entry.Comments = "First note\r\r" + std::string(31, 'c');
-  const Outcome out = Edit(module, 2, entry);
-  EXPECT_EQ(out.Module.Comments[0].str(), "First note");
-  EXPECT_EQ(out.Module.Comments[1].str(), "keep me");
-  EXPECT_EQ(out.Module.Comments[2].str(), std::string(30, 'c'));
+  const auto out = Edit(module, 2, entry);
+  EXPECT_EQ(out.Edited.Comments[0].str(), "First note");
+  EXPECT_EQ(out.Edited.Comments[1].str(), "keep me");
+  EXPECT_EQ(out.Edited.Comments[2].str(), std::string(30, 'c'));
 }
 
 // Values a damaged project file may hold, passed through with Enter alone:
@@ -279,8 +271,8 @@ TEST(EditModuleRecord, ImpossibleValuesStayAsStoredUntilChanged) {
   const std::string before = BytesOf(module);
   Entry entry;
   entry.Dictionary = "\r";
-  const Outcome out = Edit(module, 2, entry);
-  EXPECT_EQ(BytesOf(out.Module), before);
+  const auto out = Edit(module, 2, entry);
+  EXPECT_EQ(BytesOf(out.Edited), before);
   EXPECT_EQ(out.KeysLeft, 0u);
 }
 

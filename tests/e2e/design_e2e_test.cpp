@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -66,6 +67,21 @@ class Design : public PtyTest {
   }
   std::string Text(int column, int row, int cells) { return Screen().TextAt(column, row, cells); }
 
+  // Keys sent, then the text they bring up at (column, row), or anywhere
+  // for column 0.
+  struct Step {
+    const char* Keys;
+    int Column;
+    int Row;
+    const char* Shows;
+  };
+  void Walk(std::initializer_list<Step> steps) {
+    for (const Step& step : steps) {
+      Screen().SendText(step.Keys);
+      ASSERT_TRUE(step.Column == 0 ? See(step.Shows) : SeeAt(step.Column, step.Row, step.Shows)) << step.Shows;
+    }
+  }
+
   // Starts the workbench, the first time on the fixture's terminal, then on
   // a fresh one; the clock stands at Friday 2 March 1990.
   void StartWorkbench() {
@@ -85,23 +101,15 @@ class Design : public PtyTest {
   // From the start-up screens to the design menu of the stored project.
   void StartAtDesignMenu() {
     StartWorkbench();
-    ASSERT_TRUE(SeeAt(35, 2, "K.O.V.R.A."));
-    Screen().SendText("x");
-    ASSERT_TRUE(SeeAt(30, 8, "CONFIGURATION LOADED"));
-    Screen().SendText("x");
-    ASSERT_TRUE(SeeAt(31, 6, "KOVRA V1.2 MAIN MENU"));
-    Screen().SendText("1");
-    ASSERT_TRUE(SeeAt(24, 6, "KOVRA V1.2 PROJECT MANAGEMENT MENU"));
-    Screen().SendText("1");
-    ASSERT_TRUE(SeeAt(1, 4, "LOAD WHAT NUMBER ? "));
-    Screen().SendText("1\r");
-    ASSERT_TRUE(See("HAS BEEN LOADED."));
-    Screen().SendText("x");
-    ASSERT_TRUE(SeeAt(24, 6, "KOVRA V1.2 PROJECT MANAGEMENT MENU"));
-    Screen().SendText("2");
-    ASSERT_TRUE(SeeAt(26, 6, "KOVRA V1.2 PROJECT EDITING MENU"));
-    Screen().SendText("5");
-    ASSERT_TRUE(InDesignMenu());
+    Walk({{"", 35, 2, "K.O.V.R.A."},
+          {"x", 30, 8, "CONFIGURATION LOADED"},
+          {"x", 31, 6, "KOVRA V1.2 MAIN MENU"},
+          {"1", 24, 6, "KOVRA V1.2 PROJECT MANAGEMENT MENU"},
+          {"1", 1, 4, "LOAD WHAT NUMBER ? "},
+          {"1\r", 0, 0, "HAS BEEN LOADED."},
+          {"x", 24, 6, "KOVRA V1.2 PROJECT MANAGEMENT MENU"},
+          {"2", 26, 6, "KOVRA V1.2 PROJECT EDITING MENU"},
+          {"5", 26, 6, "KOVRA V1.2 PROJECT DESIGN MENU"}});
   }
   bool InDesignMenu() { return SeeAt(26, 6, "KOVRA V1.2 PROJECT DESIGN MENU"); }
   bool InExcelerator(int module) {
@@ -115,23 +123,15 @@ class Design : public PtyTest {
 
   // Leaves the design menu, the editing menu and project management with
   // the project saved, and the workbench itself.
-  void SaveAndQuit(std::string_view designDone, std::string_view moduleReport) {
-    Screen().SendText("Q");
-    ASSERT_TRUE(SeeAt(20, 12, "Is the Design Phase Done (Y/N) ?"));
-    Screen().SendText(designDone);
-    ASSERT_TRUE(SeeAt(20, 14, "Generate Module Documentation (Y/N) ?"));
-    Screen().SendText(moduleReport);
-    ASSERT_TRUE(SeeAt(26, 6, "KOVRA V1.2 PROJECT EDITING MENU"));
-    Screen().SendText("Q");
-    ASSERT_TRUE(SeeAt(24, 6, "KOVRA V1.2 PROJECT MANAGEMENT MENU"));
-    Screen().SendText("3");
-    ASSERT_TRUE(See("PROJECT WAS SUCCESSFULLY SAVED."));
-    Screen().SendText("x");
-    ASSERT_TRUE(SeeAt(24, 6, "KOVRA V1.2 PROJECT MANAGEMENT MENU"));
-    Screen().SendText("Q");
-    ASSERT_TRUE(SeeAt(31, 6, "KOVRA V1.2 MAIN MENU"));
-    Screen().SendText("E");
-    ASSERT_TRUE(See("QUIT ??"));
+  void SaveAndQuit(const char* designDone, const char* moduleReport) {
+    Walk({{"Q", 20, 12, "Is the Design Phase Done (Y/N) ?"},
+          {designDone, 20, 14, "Generate Module Documentation (Y/N) ?"},
+          {moduleReport, 26, 6, "KOVRA V1.2 PROJECT EDITING MENU"},
+          {"Q", 24, 6, "KOVRA V1.2 PROJECT MANAGEMENT MENU"},
+          {"3", 0, 0, "PROJECT WAS SUCCESSFULLY SAVED."},
+          {"x", 24, 6, "KOVRA V1.2 PROJECT MANAGEMENT MENU"},
+          {"Q", 31, 6, "KOVRA V1.2 MAIN MENU"},
+          {"E", 0, 0, "QUIT ??"}});
     Screen().SendText("y");
     const auto status = Screen().WaitExit();
     ASSERT_TRUE(status && status->exited);
@@ -219,8 +219,9 @@ TEST_F(Design, ModulesMenuAndDictionaryThroughASaveAndARestart) {
 
   // The tree file holds the code page 437 branch characters.
   const std::string branch = "\xCC\xCD\xCD\xCD";
-  EXPECT_EQ(ReadFileBytes((folder.Path() / "VTOC.REP").string()),
-            branch + "[1]--Main_Menu\r\n     " + branch + "[2]--Add_Customer\r\n     " + branch + "[3]--Sales_Report\r\n");
+  EXPECT_EQ(
+      ReadFileBytes((folder.Path() / "VTOC.REP").string()),
+      branch + "[1]--Main_Menu\r\n     " + branch + "[2]--Add_Customer\r\n     " + branch + "[3]--Sales_Report\r\n");
   const std::string modules = ReadFileBytes((folder.Path() / "MODULE.REP").string());
   EXPECT_NE(modules.find("Module # 1 File Name:    MAIN.TKN\r\nModule Name:Main_Menu\r\nModule Type:Menu       \r\n"
                          "Uses Data Dictionary #1\r\nChild processes:\r\n     Add_Customer\r\n     Sales_Report\r\n"
