@@ -6,6 +6,7 @@
 
 #include "common/scripted_console.h"
 #include "project/project_record.h"
+#include "tests/support/screen_at_delay.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/temp_folder.h"
 
@@ -57,6 +58,17 @@ ScriptedEdit<Record> EditWithKeys(Record record, std::string_view keys, Edit edi
 
 // An extended key as the keyboard sends it: a zero, then the scan code.
 inline std::string ExtendedKey(std::uint8_t scanCode) { return std::string(1, '\0') + static_cast<char>(scanCode); }
+
+// The one message that stood in light red at (column, row) while the one
+// delay ran, for that many milliseconds.
+inline void ExpectRedMessageDuringTheDelay(const ScreenAtDelayBackend& script, int column, int row,
+                                           std::string_view text, int milliseconds) {
+  ASSERT_EQ(script.Snapshots().size(), 1u);
+  const auto& shown = script.Snapshots()[0];
+  EXPECT_EQ(shown.Milliseconds, milliseconds);
+  EXPECT_EQ(shown.RowText(row).substr(static_cast<std::size_t>(column - 1), text.size()), text);
+  EXPECT_EQ(shown.At(column, row).Attr & 0x0F, 12);
+}
 
 // The byte image of a record, for comparing records whole.
 template <typename Record>

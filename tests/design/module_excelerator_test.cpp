@@ -140,11 +140,7 @@ TEST(ModuleExcelerator, MWithoutAFileNameIsRefused) {
   testing::ScreenAtDelayBackend& script = testing::InstallScreenAtDelayConsole();
   EXPECT_TRUE(run.Keys([](ScriptedBackend& s) { s.Text("MX"); }, script));
   EXPECT_TRUE(run.designers.ran.empty());
-  ASSERT_EQ(script.Snapshots().size(), 1u);
-  const auto& shown = script.Snapshots()[0];
-  EXPECT_EQ(shown.Milliseconds, 1500);
-  EXPECT_EQ(shown.RowText(24).substr(24, 34), "MUST HAVE A VALID MODULE FILE NAME");
-  EXPECT_EQ(shown.At(25, 24).Attr & 0x0F, 12);
+  testing::ExpectRedMessageDuringTheDelay(script, 25, 24, "MUST HAVE A VALID MODULE FILE NAME", 1500);
 }
 
 TEST(ModuleExcelerator, RMarksTheRequirementsAndEEditsTheCurrentModule) {

@@ -197,11 +197,7 @@ TEST(EditModuleRecord, TheDuplicateMessage) {
   script.Text("\r\r\r").Text("4\r4\r" + std::string(8, '\r'));
   ModuleRecord module = Module(2, "MOD");
   EXPECT_THROW(EditModuleRecord(module, 2), ScriptExhausted);
-  ASSERT_EQ(script.Snapshots().size(), 1u);
-  const auto& shown = script.Snapshots()[0];
-  EXPECT_EQ(shown.Milliseconds, 1500);
-  EXPECT_EQ(shown.RowText(24).substr(19, 37), "Cannot produce the same two children.");
-  EXPECT_EQ(shown.At(20, 24).Attr & 0x0F, 12);
+  testing::ExpectRedMessageDuringTheDelay(script, 20, 24, "Cannot produce the same two children.", 1500);
 }
 
 TEST(EditModuleRecord, ScreenFormsAndReportsHaveNoChildrenMenusNoDictionary) {
