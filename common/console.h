@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/picture.h"
+
 namespace kovra {
 
 constexpr int ScreenColumns = 80;
@@ -42,6 +44,12 @@ class ConsoleBackend {
   // Puts the terminal back in its normal state; safe to call at any time,
   // more than once.
   virtual void Restore() = 0;
+  // Shows a picture in place of the text screen until HidePicture; false
+  // when no picture can be shown here. The picture stays the caller's and
+  // outlives the showing.
+  virtual bool ShowPicture(const Picture&) { return false; }
+  // Takes the picture away; the console repaints the text screen after it.
+  virtual void HidePicture() {}
 };
 
 // The text console as the program sees it: an 80 x 25 colour text screen
@@ -97,6 +105,25 @@ class Console {
       }
     } takeBack{this};
     return child();
+  }
+
+  // Shows the picture in place of the text screen while `whileShown` runs
+  // (it reads the key that ends the showing), then takes the text screen
+  // back and repaints it whole. False, and whileShown not run, when no
+  // picture can be shown here.
+  template <typename WhileShown>
+  bool WithPictureShown(const Picture& picture, WhileShown&& whileShown) {
+    Flush();
+    if (!backend_->ShowPicture(picture)) return false;
+    struct TakeBack {
+      Console* console;
+      ~TakeBack() {
+        console->backend_->HidePicture();
+        console->ForceRedraw();
+      }
+    } takeBack{this};
+    whileShown();
+    return true;
   }
 
   // Leaves the full screen for good; rows 1..lastRow stay on the normal

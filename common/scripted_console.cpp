@@ -27,6 +27,14 @@ std::uint8_t ScriptedBackend::NextKeyCode() {
   return code;
 }
 
+bool ScriptedBackend::ShowPicture(const Picture& picture) {
+  if (refusePictures_) return false;
+  ++picturesShown_;
+  lastPicture_ = picture;
+  pictureShowing_ = true;
+  return true;
+}
+
 ScriptedBackend& InstallScriptedConsole() {
   auto backend = std::make_unique<ScriptedBackend>();
   ScriptedBackend& ref = *backend;

@@ -33,6 +33,8 @@ class ScriptedBackend : public ConsoleBackend {
   void SetBreakCheck(bool on) override { breakCheck_ = on; }
   void PrintRows(const ScreenBuffer&, int lastRow) override { printedRows_ = lastRow; }
   void Restore() override {}
+  bool ShowPicture(const Picture& picture) override;
+  void HidePicture() override { pictureShowing_ = false; }
 
   int Bells() const { return bells_; }
   int DelayedMs() const { return delayed_; }
@@ -40,6 +42,12 @@ class ScriptedBackend : public ConsoleBackend {
   bool BreakCheck() const { return breakCheck_; }
   int PrintedRows() const { return printedRows_; }
   std::size_t KeysLeft() const { return keys_.size(); }
+  // Pictures shown so far, the last of them, and whether one is up now.
+  int PicturesShown() const { return picturesShown_; }
+  const Picture& LastPicture() const { return lastPicture_; }
+  bool PictureShowing() const { return pictureShowing_; }
+  // From now on no picture can be shown, as on a terminal without any way.
+  void RefusePictures() { refusePictures_ = true; }
 
  private:
   std::deque<std::uint8_t> keys_;
@@ -48,6 +56,10 @@ class ScriptedBackend : public ConsoleBackend {
   int suspends_ = 0;
   bool breakCheck_ = false;
   int printedRows_ = -1;
+  int picturesShown_ = 0;
+  Picture lastPicture_;
+  bool pictureShowing_ = false;
+  bool refusePictures_ = false;
 };
 
 // Installs a fresh scripted console as the program's console and returns
