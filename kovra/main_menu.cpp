@@ -1,5 +1,6 @@
 #include "kovra/main_menu.h"
 
+#include "charts/project_utilities.h"
 #include "common/console.h"
 #include "phases/project_editing_menu.h"
 #include "project/project_management.h"
@@ -19,7 +20,7 @@ void RunMainMenu() {
               {{'1',
                 [] {
                   ProjectManagementMenu({.EditProject = [](ProjectRecord& project) { ProjectEditingMenu(project); },
-                                         .ProjectUtilities = {}});
+                                         .ProjectUtilities = [](ProjectRecord& project) { ProjectUtilities(project); }});
                 }},
                {'2', VendorMenu},
                {'3', AlgorithmToolboxMenu},
