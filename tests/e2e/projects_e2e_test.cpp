@@ -743,5 +743,66 @@ TEST_F(Projects, DamagedProjectFile) {
   EXPECT_TRUE(file.substr(2 * RecordSize) == stored.substr(2 * RecordSize));
 }
 
+// The utilities of a loaded project: a bar of the Gantt chart stretched and
+// moved, the pie chart shown (as block symbols, the test terminal has no
+// pixels) and left again, the bar saved and found after a new load.
+TEST_F(Projects, UtilitiesEditTheGanttChartSaveAndShowThePieChart) {
+  std::string stored = StoredProject("Payroll System 1990", 0);
+  const char staircase[] = {0, 1, 1, 1, 2, 1, 3, 1, 4, 1, 5, 1};
+  stored.replace(39, sizeof staircase, staircase, sizeof staircase);
+  WriteFileBytes((folder.Path() / ProjectFile).string(), stored);
+  StartAtMainMenu();
+  LoadFromMainMenu("1");
+  const auto inUtilities = [&] { return SeeAt(25, 6, "KOVRA V1.2 PROJECT UTILITIES MENU"); };
+
+  terminal.SendText("6");
+  ASSERT_TRUE(inUtilities());
+  terminal.SendText("2");
+  ASSERT_TRUE(SeeAt(23, 1, "KOVRA V1.2 VIEW / EDIT GANTT CHART"));
+  terminal.SendKeys("<Down><Right><Right>");
+  ASSERT_TRUE(SeeAt(16, 6, "  3"));
+  terminal.SendText("+");
+  ASSERT_TRUE(SeeAt(55, 17, "START TIME =  2"));
+  EXPECT_EQ(Text(20, 6, 6), "  \u2592\u2592\u2592 ");
+  terminal.SendText("x");
+  ASSERT_TRUE(inUtilities());
+
+  terminal.SendText("3");
+  ASSERT_TRUE(See("=37.5%"));
+  EXPECT_TRUE(terminal.ScreenContains("Survey"));
+  EXPECT_TRUE(terminal.ScreenContains("Project: Payroll System 1990"));
+  // A terminal made too small is asked to grow, and shows the chart again.
+  terminal.Resize(20, 70);
+  ASSERT_TRUE(See("Please enlarge the terminal to at least 80 x 25"));
+  terminal.Resize(25, 80);
+  ASSERT_TRUE(See("=37.5%"));
+  terminal.SendKeys("<PgDn>");
+  ASSERT_TRUE(inUtilities());
+  EXPECT_FALSE(terminal.ScreenContains("Survey"));
+  EXPECT_EQ(Row(21), "");
+  EXPECT_EQ(Row(22), "");
+
+  terminal.SendText("Q");
+  ASSERT_TRUE(InProjectManagement("Loaded, Not Saved, Changes."));
+  terminal.SendText("3");
+  ASSERT_TRUE(See("PROJECT WAS SUCCESSFULLY SAVED."));
+  terminal.SendText("x");
+  ASSERT_TRUE(InProjectManagement("Loaded, Saved, No Changes."));
+  const std::string saved = ReadFileBytes((folder.Path() / ProjectFile).string());
+  ASSERT_EQ(saved.size(), RecordSize);
+  EXPECT_EQ(saved[41], 2);
+  EXPECT_EQ(saved[42], 3);
+
+  terminal.SendText("Q");
+  ASSERT_TRUE(InMainMenu());
+  LoadFromMainMenu("1");
+  terminal.SendText("6");
+  ASSERT_TRUE(inUtilities());
+  terminal.SendText("2");
+  ASSERT_TRUE(SeeAt(23, 1, "KOVRA V1.2 VIEW / EDIT GANTT CHART"));
+  EXPECT_EQ(Text(16, 6, 3), "  3");
+  EXPECT_EQ(Text(20, 6, 6), "  \u2592\u2592\u2592 ");
+}
+
 }  // namespace
 }  // namespace kovra::e2e
