@@ -5,7 +5,8 @@
 // emulator); the keys and texts that lead through it are parameters.
 //
 //   shell_bench --ready "LAST LINE TEXT" [--to-screen KEYS --screen TEXT]
-//               [--step KEYS] [--redraw KEYS] [--quit KEYS] -- program [args]
+//               [--step KEYS [--after-step KEYS]] [--redraw KEYS] [--quit KEYS]
+//               -- program [args]
 //
 // KEYS are written as for the harness: plain characters, and <Down>,
 // <Enter>, <Esc>, <F1>, <C-c>, ... for the other keys.
@@ -37,6 +38,7 @@ constexpr const char* kUsage =
     "  --to-screen KEYS  keys from the first frame to the screen measured\n"
     "  --screen TEXT     text that shows the screen measured is up\n"
     "  --step KEYS       the key measured on that screen (default <Down>)\n"
+    "  --after-step KEYS keys sent after each measured step, not measured (to go back)\n"
     "  --repeat N        how many times the step key is measured (default 5)\n"
     "  --redraw KEYS     keys after which the program redraws the whole screen\n"
     "  --quit KEYS       keys that end the program (default: SIGTERM)\n"
@@ -52,6 +54,7 @@ struct BenchOptions {
   std::string toScreen;
   std::string screen;
   std::string step = "<Down>";
+  std::string afterStep;
   int repeat = 5;
   std::string redraw;
   std::string quit;
@@ -104,6 +107,8 @@ BenchOptions ParseArguments(int argc, char** argv) {
       options.screen = value(option);
     } else if (option == "--step") {
       options.step = value(option);
+    } else if (option == "--after-step") {
+      options.afterStep = value(option);
     } else if (option == "--repeat") {
       options.repeat = PositiveNumber(option, value(option));
     } else if (option == "--redraw") {
@@ -140,14 +145,35 @@ void WaitOrFail(PtyTerminal& terminal, const std::string& text, Milliseconds tim
   }
 }
 
-// The bytes the program writes in answer to `keys`, until it falls silent.
-std::size_t BytesForKeys(PtyTerminal& terminal, const std::string& keys, const BenchOptions& options) {
+struct Answer {
+  std::size_t Bytes = 0;
+  double MsToLastByte = 0;  // from sending the keys to the last byte of the answer
+};
+
+// What the program writes in answer to `keys`, until it falls silent.
+Answer AnswerToKeys(PtyTerminal& terminal, const std::string& keys, const BenchOptions& options) {
+  using Clock = std::chrono::steady_clock;
   terminal.MarkOutput();
+  const auto sent = Clock::now();
   terminal.SendKeys(keys);
-  if (!terminal.PumpUntilQuiet(options.quiet, options.timeout)) {
-    Fail("the program did not fall silent after " + keys);
+  auto lastByte = sent;
+  std::size_t seen = 0;
+  for (;;) {
+    terminal.Pump(Milliseconds(1));
+    const auto now = Clock::now();
+    if (terminal.BytesSinceMark() != seen) {
+      seen = terminal.BytesSinceMark();
+      lastByte = now;
+    } else if (seen > 0 && now - lastByte >= options.quiet) {
+      break;
+    }
+    if (now - sent > options.timeout) Fail("the program did not fall silent after " + keys);
   }
-  return terminal.BytesSinceMark();
+  return {seen, std::chrono::duration<double, std::milli>(lastByte - sent).count()};
+}
+
+std::size_t BytesForKeys(PtyTerminal& terminal, const std::string& keys, const BenchOptions& options) {
+  return AnswerToKeys(terminal, keys, options).Bytes;
 }
 
 void Report(const char* name, const std::string& value) {
@@ -159,6 +185,18 @@ std::string StepFigures(const std::vector<std::size_t>& bytes) {
   for (std::size_t b : bytes) text += std::to_string(b) + " ";
   auto [least, most] = std::minmax_element(bytes.begin(), bytes.end());
   return text + "(min " + std::to_string(*least) + ", max " + std::to_string(*most) + ")";
+}
+
+std::string TimeFigures(const std::vector<double>& ms) {
+  std::string text;
+  char figure[32];
+  for (double m : ms) {
+    std::snprintf(figure, sizeof figure, "%.1f ", m);
+    text += figure;
+  }
+  auto [least, most] = std::minmax_element(ms.begin(), ms.end());
+  std::snprintf(figure, sizeof figure, "(min %.1f, max %.1f) ms", *least, *most);
+  return text + figure;
 }
 
 int Run(const BenchOptions& options) {
@@ -196,7 +234,13 @@ int Run(const BenchOptions& options) {
     terminal.PumpUntilQuiet(options.quiet, options.timeout);
   }
   std::vector<std::size_t> stepBytes;
-  for (int i = 0; i < options.repeat; ++i) stepBytes.push_back(BytesForKeys(terminal, options.step, options));
+  std::vector<double> stepMs;
+  for (int i = 0; i < options.repeat; ++i) {
+    const Answer answer = AnswerToKeys(terminal, options.step, options);
+    stepBytes.push_back(answer.Bytes);
+    stepMs.push_back(answer.MsToLastByte);
+    if (!options.afterStep.empty()) BytesForKeys(terminal, options.afterStep, options);
+  }
   std::optional<std::size_t> redrawBytes;
   if (!options.redraw.empty()) redrawBytes = BytesForKeys(terminal, options.redraw, options);
   std::optional<long> peakKb = terminal.ChildStatusKb("VmHWM");
@@ -213,6 +257,7 @@ int Run(const BenchOptions& options) {
   Report("program", options.program.front());
   Report("first frame", std::string(milliseconds) + ", " + std::to_string(firstFrameBytes) + " bytes");
   Report(("bytes for " + options.step).c_str(), StepFigures(stepBytes));
+  Report("key to last byte", TimeFigures(stepMs));
   Report("bytes for redraw", redrawBytes ? std::to_string(*redrawBytes) : "(no --redraw given)");
   Report("peak resident (VmHWM)", peakKb ? std::to_string(*peakKb) + " kB" : "(not readable)");
   if (!exit) {

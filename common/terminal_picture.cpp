@@ -98,26 +98,36 @@ struct SymbolMapDeleter {
 
 std::string CursorTo(int column, int row) { return "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H"; }
 
-// The picture as RGBA bytes; in the symbol modes the labels' pixels are
-// left out (they are written as characters over the picture instead).
-std::vector<guint8> RgbaBytes(const Picture& picture, bool withoutLabels) {
+// The picture without its labels' pixels: the symbol modes write the
+// labels as characters over it instead.
+std::vector<std::uint32_t> WithoutLabels(const Picture& picture) {
   std::vector<std::uint32_t> pixels = picture.Pixels;
-  if (withoutLabels) {
-    for (const PictureLabel& label : picture.Labels) {
-      for (int y = std::max(label.Y, 0); y < std::min(label.Y + label.Height, picture.Height); ++y) {
-        for (int x = std::max(label.X, 0); x < std::min(label.X + label.Width, picture.Width); ++x) {
-          pixels[static_cast<std::size_t>(y * picture.Width + x)] = picture.BackgroundRgb;
-        }
+  for (const PictureLabel& label : picture.Labels) {
+    for (int y = std::max(label.Y, 0); y < std::min(label.Y + label.Height, picture.Height); ++y) {
+      for (int x = std::max(label.X, 0); x < std::min(label.X + label.Width, picture.Width); ++x) {
+        pixels[static_cast<std::size_t>(y * picture.Width + x)] = picture.BackgroundRgb;
       }
     }
   }
+  return pixels;
+}
+
+// RGBA bytes of the pixels at width x height, each target pixel taking
+// the nearest source pixel: the picture's few colours stay exact instead
+// of being blended at every edge.
+std::vector<guint8> RgbaBytes(const std::vector<std::uint32_t>& pixels, int sourceWidth, int sourceHeight, int width,
+                              int height) {
   std::vector<guint8> bytes;
-  bytes.reserve(pixels.size() * 4);
-  for (std::uint32_t rgb : pixels) {
-    bytes.push_back(static_cast<guint8>(rgb >> 16));
-    bytes.push_back(static_cast<guint8>(rgb >> 8));
-    bytes.push_back(static_cast<guint8>(rgb));
-    bytes.push_back(0xFF);
+  bytes.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  for (int y = 0; y < height; ++y) {
+    const int sy = y * sourceHeight / height;
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t rgb = pixels[static_cast<std::size_t>(sy * sourceWidth + x * sourceWidth / width)];
+      bytes.push_back(static_cast<guint8>(rgb >> 16));
+      bytes.push_back(static_cast<guint8>(rgb >> 8));
+      bytes.push_back(static_cast<guint8>(rgb));
+      bytes.push_back(0xFF);
+    }
   }
   return bytes;
 }
@@ -150,7 +160,13 @@ std::string TerminalPictures::Render(const Picture& picture, int cellWidth, int 
   chafa_canvas_config_set_geometry(config.get(), ScreenColumns, ScreenRows);
   chafa_canvas_config_set_canvas_mode(config.get(), c.CanvasMode);
   chafa_canvas_config_set_pixel_mode(config.get(), c.PixelMode);
-  chafa_canvas_config_set_cell_geometry(config.get(), std::max(cellWidth, 1), std::max(cellHeight, 1));
+  if (mode_ == PictureMode::Sixels) {
+    chafa_canvas_config_set_cell_geometry(config.get(), std::max(cellWidth, 1), std::max(cellHeight, 1));
+  } else {
+    // One cell of the picture's own pixels.
+    chafa_canvas_config_set_cell_geometry(config.get(), std::max(1, picture.Width / ScreenColumns),
+                                          std::max(1, picture.Height / ScreenRows));
+  }
   chafa_canvas_config_set_dither_mode(config.get(), CHAFA_DITHER_MODE_NONE);
   chafa_canvas_config_set_work_factor(config.get(), 1.0f);
   std::unique_ptr<ChafaSymbolMap, SymbolMapDeleter> symbols(chafa_symbol_map_new());
@@ -160,9 +176,16 @@ std::string TerminalPictures::Render(const Picture& picture, int cellWidth, int 
   std::unique_ptr<ChafaCanvas, CanvasDeleter> canvas(chafa_canvas_new(config.get()));
   if (!canvas) return {};
   const bool symbolMode = mode_ == PictureMode::Symbols;
-  const std::vector<guint8> rgba = RgbaBytes(picture, symbolMode);
-  chafa_canvas_draw_all_pixels(canvas.get(), CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba.data(), picture.Width,
-                               picture.Height, picture.Width * 4);
+  // Sixels are drawn pixel for pixel, so they get the picture at the size
+  // of the 80 x 25 cells. Kitty scales an image to the cells it is given,
+  // and libchafa picks each cell's symbol and colours from the picture's
+  // own pixels: those get the picture as it is.
+  const bool atCellSize = mode_ == PictureMode::Sixels;
+  const int width = atCellSize ? ScreenColumns * std::max(cellWidth, 1) : picture.Width;
+  const int height = atCellSize ? ScreenRows * std::max(cellHeight, 1) : picture.Height;
+  const std::vector<guint8> rgba =
+      RgbaBytes(symbolMode ? WithoutLabels(picture) : picture.Pixels, picture.Width, picture.Height, width, height);
+  chafa_canvas_draw_all_pixels(canvas.get(), CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba.data(), width, height, width * 4);
   if (symbolMode) WriteLabels(canvas.get(), picture);
   GString* printed = chafa_canvas_print(canvas.get(), c.TermInfo);
   if (!printed) return {};
