@@ -49,7 +49,9 @@ std::uint32_t PaletteRgb(std::uint8_t colour) { return kPalette0[colour & Graphi
 
 GraphicsScreen::GraphicsScreen() : pixels_(static_cast<std::size_t>(Width * Height), Background) {}
 
-std::uint8_t GraphicsScreen::PixelAt(int x, int y) const { return OnScreen(x, y) ? pixels_[IndexOf(x, y)] : Background; }
+std::uint8_t GraphicsScreen::PixelAt(int x, int y) const {
+  return OnScreen(x, y) ? pixels_[IndexOf(x, y)] : Background;
+}
 
 void GraphicsScreen::PutPixel(int x, int y, std::uint8_t colour) {
   if (OnScreen(x, y)) pixels_[IndexOf(x, y)] = colour & MaxColour;
@@ -172,7 +174,8 @@ void GraphicsScreen::FloodFill(int x, int y, std::uint8_t border) {
     const auto [px, py] = pending.back();
     pending.pop_back();
     area.emplace_back(px, py);
-    for (const auto& [nx, ny] : {std::pair{px + 1, py}, std::pair{px - 1, py}, std::pair{px, py + 1}, std::pair{px, py - 1}}) {
+    for (const auto& [nx, ny] :
+         {std::pair{px + 1, py}, std::pair{px - 1, py}, std::pair{px, py + 1}, std::pair{px, py - 1}}) {
       if (!OnScreen(nx, ny) || inArea[IndexOf(nx, ny)] || PixelAt(nx, ny) == border) continue;
       inArea[IndexOf(nx, ny)] = true;
       pending.emplace_back(nx, ny);
@@ -189,8 +192,8 @@ Picture GraphicsScreen::ToPicture() const {
   picture.Pixels.reserve(pixels_.size());
   for (std::uint8_t pixel : pixels_) picture.Pixels.push_back(PaletteRgb(pixel));
   for (const TextRun& text : texts_) {
-    picture.Labels.push_back(PictureLabel{text.X, text.Y, 8 * static_cast<int>(text.Text.size()), 8, text.Text,
-                                          PaletteRgb(text.Colour)});
+    picture.Labels.push_back(
+        PictureLabel{text.X, text.Y, 8 * static_cast<int>(text.Text.size()), 8, text.Text, PaletteRgb(text.Colour)});
   }
   return picture;
 }

@@ -125,8 +125,8 @@ ConsoleFont ReadFont(const char* path) {
     throw std::runtime_error(std::string(path) + " is no PSF console font");
   }
   if (font.Width != 8 || font.Height != 8) {
-    throw std::runtime_error(std::string(path) + " is not an 8 x 8 font (it is " + std::to_string(font.Width) +
-                             " x " + std::to_string(font.Height) + ")");
+    throw std::runtime_error(std::string(path) + " is not an 8 x 8 font (it is " + std::to_string(font.Width) + " x " +
+                             std::to_string(font.Height) + ")");
   }
   return font;
 }
@@ -187,7 +187,8 @@ int main(int argc, char** argv) {
     }
     std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
     out << "// Made by make_font_table from " << argv[1] << "; do not edit.\n"
-        << "// Bytes the font lacks, shown by a look-alike or the replacement glyph:" << (substitutes.empty() ? " none" : substitutes)
+        << "// Bytes the font lacks, shown by a look-alike or the replacement glyph:"
+        << (substitutes.empty() ? " none" : substitutes)
         << "\n#include \"charts/bitmap_font.h\"\n\nnamespace kovra {\n\n"
         << "const std::array<Glyph8x8, 256>& Cp437Font() {\n"
         << "  static constexpr std::array<Glyph8x8, 256> kTable = {{\n"

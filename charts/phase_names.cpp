@@ -2,7 +2,7 @@
 
 namespace kovra {
 
-const std::array<std::string_view, PhaseCount> PhaseNames = {"Survey", "Study",  "Define",
+const std::array<std::string_view, PhaseCount> PhaseNames = {"Survey",   "Study",  "Define",
                                                              "Evaluate", "Design", "Implement"};
 
 }  // namespace kovra

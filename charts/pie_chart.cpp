@@ -17,9 +17,9 @@ constexpr int CentreY = 80;
 constexpr int Radius = 75;
 
 // The patterns of the slices in turn, one for each phase.
-constexpr FillPattern kSlicePatterns[PhaseCount] = {FillPattern::Empty,           FillPattern::Lines,
-                                                    FillPattern::Slashes,         FillPattern::LightBackslashes,
-                                                    FillPattern::CrossHatch,      FillPattern::WideDots};
+constexpr FillPattern kSlicePatterns[PhaseCount] = {FillPattern::Empty,      FillPattern::Lines,
+                                                    FillPattern::Slashes,    FillPattern::LightBackslashes,
+                                                    FillPattern::CrossHatch, FillPattern::WideDots};
 
 }  // namespace
 

@@ -5,10 +5,13 @@
 
 namespace kovra {
 
-// Writes the picture's pixels as a PNG image (8-bit RGB). The file is
-// written under a temporary name beside it and renamed when complete, so
-// an existing image is replaced whole or not at all. False, with nothing
-// left behind, when it cannot be written.
+// The picture's pixels as a PNG image (8-bit RGB); empty when it cannot be
+// encoded.
+std::string PngImage(const Picture& picture);
+
+// Writes the picture as a PNG file, replacing the file whole or not at all
+// (file_replacement.h). False, with nothing left behind, when it cannot be
+// written.
 bool SavePicturePng(const Picture& picture, const std::string& path);
 
 }  // namespace kovra

@@ -8,12 +8,12 @@ namespace kovra {
 // Text that stands in a picture, with its place in pixels: a display that
 // cannot show the picture's own pixels writes it as characters instead.
 struct PictureLabel {
-  int X = 0;       // left edge, pixels
-  int Y = 0;       // top edge, pixels
-  int Width = 0;   // pixels the text covers
+  int X = 0;      // left edge, pixels
+  int Y = 0;      // top edge, pixels
+  int Width = 0;  // pixels the text covers
   int Height = 0;
-  std::string Text;         // code page 437
-  std::uint32_t Rgb = 0;    // 0xRRGGBB
+  std::string Text;       // code page 437
+  std::uint32_t Rgb = 0;  // 0xRRGGBB
 };
 
 // A picture for the console to show in place of the text screen: pixels

@@ -71,8 +71,8 @@ TerminalPictures::TerminalPictures() : chafa_(std::make_unique<Chafa>()) {
     } else if (c.HasAll({CHAFA_TERM_SEQ_SET_COLOR_FGBG_16, CHAFA_TERM_SEQ_SET_COLOR_FG_16,
                          CHAFA_TERM_SEQ_SET_COLOR_BG_16})) {
       c.CanvasMode = CHAFA_CANVAS_MODE_INDEXED_16;
-    } else if (c.HasAll({CHAFA_TERM_SEQ_SET_COLOR_FGBG_8, CHAFA_TERM_SEQ_SET_COLOR_FG_8,
-                         CHAFA_TERM_SEQ_SET_COLOR_BG_8})) {
+    } else if (c.HasAll(
+                   {CHAFA_TERM_SEQ_SET_COLOR_FGBG_8, CHAFA_TERM_SEQ_SET_COLOR_FG_8, CHAFA_TERM_SEQ_SET_COLOR_BG_8})) {
       c.CanvasMode = CHAFA_CANVAS_MODE_INDEXED_8;
     } else if (c.HasAll({CHAFA_TERM_SEQ_INVERT_COLORS, CHAFA_TERM_SEQ_RESET_ATTRIBUTES})) {
       c.CanvasMode = CHAFA_CANVAS_MODE_FGBG_BGFG;
@@ -170,7 +170,8 @@ std::string TerminalPictures::Render(const Picture& picture, int cellWidth, int 
   chafa_canvas_config_set_dither_mode(config.get(), CHAFA_DITHER_MODE_NONE);
   chafa_canvas_config_set_work_factor(config.get(), 1.0f);
   std::unique_ptr<ChafaSymbolMap, SymbolMapDeleter> symbols(chafa_symbol_map_new());
-  chafa_symbol_map_add_by_tags(symbols.get(), static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_SPACE));
+  chafa_symbol_map_add_by_tags(symbols.get(),
+                               static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_SPACE));
   chafa_canvas_config_set_symbol_map(config.get(), symbols.get());
 
   std::unique_ptr<ChafaCanvas, CanvasDeleter> canvas(chafa_canvas_new(config.get()));
@@ -191,7 +192,8 @@ std::string TerminalPictures::Render(const Picture& picture, int cellWidth, int 
   if (!printed) return {};
   const std::string_view body(printed->str, printed->len);
 
-  std::string out = c.Emit(chafa_term_info_emit_reset_attributes) + c.Emit(chafa_term_info_emit_disable_cursor) + "\x1b[H\x1b[2J";
+  std::string out =
+      c.Emit(chafa_term_info_emit_reset_attributes) + c.Emit(chafa_term_info_emit_disable_cursor) + "\x1b[H\x1b[2J";
   if (symbolMode) {
     // Row by row at its own place: the terminal may be larger than the
     // picture, and line ends are not turned into carriage returns here.
@@ -220,7 +222,8 @@ std::string TerminalPictures::Leave() const {
   // Kitty keeps an image over the text until it is deleted; sixels and
   // symbols go with the clearing of the screen.
   if (mode_ == PictureMode::Kitty) out += "\x1b_Ga=d\x1b\\";
-  out += chafa_->Emit(chafa_term_info_emit_reset_attributes) + "\x1b[H\x1b[2J" + chafa_->Emit(chafa_term_info_emit_enable_cursor);
+  out += chafa_->Emit(chafa_term_info_emit_reset_attributes) + "\x1b[H\x1b[2J" +
+         chafa_->Emit(chafa_term_info_emit_enable_cursor);
   return out;
 }
 

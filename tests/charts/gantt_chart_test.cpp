@@ -1,10 +1,11 @@
+#include "charts/gantt_chart.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "charts/gantt_chart.h"
 #include "common/console.h"
 #include "common/dos_keys.h"
 #include "common/scripted_console.h"
@@ -55,7 +56,7 @@ TEST(GanttChart, ANewProjectIsAStaircaseOfOneUnitBars) {
     EXPECT_EQ(TextAt(5, row, 9).substr(0, std::string(labels[k - 1]).size()), labels[k - 1]);
     EXPECT_EQ(TextAt(15, row, 5), ">  1<");
     EXPECT_EQ(TextAt(20, row, 57), std::string(static_cast<std::size_t>(k - 1), ' ') + "\xB1" +
-                                      std::string(static_cast<std::size_t>(57 - k), ' '));
+                                       std::string(static_cast<std::size_t>(57 - k), ' '));
     EXPECT_EQ(TextAt(77, row, 1), ">");
     EXPECT_EQ(Crt().CellAt(1, row).Char, 0xBA);
     EXPECT_EQ(Crt().CellAt(79, row).Char, 0xBA);
@@ -76,12 +77,11 @@ TEST(GanttChart, ANewProjectIsAStaircaseOfOneUnitBars) {
 
 struct EditCase {
   const char* Name;
-  GanttBar Before;                      // Survey's bar
-  std::vector<std::uint8_t> Keys;       // 0 followed by a scan code is an extended key
+  GanttBar Before;                 // Survey's bar
+  std::vector<std::uint8_t> Keys;  // 0 followed by a scan code is an extended key
   GanttBar After;
   int MarkedRow;
 };
-
 
 std::vector<std::uint8_t> Keys(std::initializer_list<std::uint8_t> codes) { return codes; }
 
@@ -134,9 +134,9 @@ TEST(GanttChart, TheTimesFollowTheMarkedBar) {
 TEST(GanttChart, DamagedBarsAreDrawnInsideTheChartAndStoredOnlyWhenEdited) {
   ScriptedBackend& keys = InstallScriptedConsole();
   ProjectRecord project = NewProject();
-  project.GanttBars[0] = GanttBar{255, 0};   // shown at the last unit, one long
-  project.GanttBars[1] = GanttBar{50, 20};   // shown cut to 7 units
-  project.GanttBars[2] = GanttBar{0, 200};   // shown as the whole chart
+  project.GanttBars[0] = GanttBar{255, 0};  // shown at the last unit, one long
+  project.GanttBars[1] = GanttBar{50, 20};  // shown cut to 7 units
+  project.GanttBars[2] = GanttBar{0, 200};  // shown as the whole chart
   keys.Text("p");
   Edit(project, keys);
   EXPECT_EQ(TextAt(16, 4, 3), "  1");

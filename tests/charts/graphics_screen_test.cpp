@@ -1,7 +1,8 @@
+#include "charts/graphics_screen.h"
+
 #include <gtest/gtest.h>
 
 #include "charts/bitmap_font.h"
-#include "charts/graphics_screen.h"
 
 namespace kovra {
 namespace {

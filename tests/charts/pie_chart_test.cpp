@@ -1,3 +1,5 @@
+#include "charts/pie_chart.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,7 +11,6 @@
 #include "charts/bitmap_font.h"
 #include "charts/graphics_screen.h"
 #include "charts/phase_names.h"
-#include "charts/pie_chart.h"
 #include "project/project_record.h"
 
 namespace kovra {
@@ -52,18 +53,24 @@ struct PieCase {
 };
 
 const PieCase kCases[] = {
-    {"six equal lengths", {3, 3, 3, 3, 3, 3}, {60, 120, 180, 240, 300, 360},
+    {"six equal lengths",
+     {3, 3, 3, 3, 3, 3},
+     {60, 120, 180, 240, 300, 360},
      {"16.7", "16.7", "16.7", "16.7", "16.7", "16.7"}},
-    {"one phase only", {12, 0, 0, 0, 0, 0}, {360, 360, 360, 360, 360, 360},
+    {"one phase only",
+     {12, 0, 0, 0, 0, 0},
+     {360, 360, 360, 360, 360, 360},
      {"100.0", "0.0", "0.0", "0.0", "0.0", "0.0"}},
-    {"lengths 1 and 56", {1, 56, 1, 1, 1, 1}, {6, 336, 342, 348, 354, 360},
+    {"lengths 1 and 56",
+     {1, 56, 1, 1, 1, 1},
+     {6, 336, 342, 348, 354, 360},
      {"1.6", "91.8", "1.6", "1.6", "1.6", "1.6"}},
 };
 
 TEST(PieChart, SharesInDegreesAndPercent) {
   EXPECT_EQ(ShareDegrees(1, 6), 60);
-  EXPECT_EQ(ShareDegrees(1, 16), 23);    // 22.5 rounds up
-  EXPECT_EQ(ShareDegrees(1, 48), 8);     // 7.5 rounds up
+  EXPECT_EQ(ShareDegrees(1, 16), 23);         // 22.5 rounds up
+  EXPECT_EQ(ShareDegrees(1, 48), 8);          // 7.5 rounds up
   EXPECT_EQ(SharePercentText(1, 16), "6.3");  // 6.25: the half rounds up
   EXPECT_EQ(SharePercentText(1, 20), "5.0");
   EXPECT_EQ(SharePercentText(0, 0), "0.0");  // a total of 0 counts as 1
@@ -155,7 +162,7 @@ TEST(PieChart, LegendAndProjectTextArePixelsOfTheFont) {
 
 TEST(PieChart, DamagedBarsAreCutToTheChart) {
   ProjectRecord project = ProjectWithLengths({255, 0, 0, 0, 0, 0});
-  project.GanttBars[0].Start = 255;  // past the chart: the last unit, one long
+  project.GanttBars[0].Start = 255;         // past the chart: the last unit, one long
   project.GanttBars[1] = GanttBar{50, 20};  // ends past the chart: 7 units
   GraphicsScreen screen;
   DrawPieChart(screen, project);

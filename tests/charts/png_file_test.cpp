@@ -1,3 +1,5 @@
+#include "charts/png_file.h"
+
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -5,7 +7,6 @@
 
 #include "charts/graphics_screen.h"
 #include "charts/pie_chart.h"
-#include "charts/png_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace kovra {
@@ -38,7 +39,7 @@ TEST(PngFile, TheSavedImageReadsBackPixelForPixel) {
       ASSERT_EQ(pixel, picture.At(x, y)) << x << "," << y;
     }
   }
-  EXPECT_FALSE(std::filesystem::exists("pie.png.tmp"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
 }
 
 TEST(PngFile, AnImageThatCannotBeWrittenLeavesNothing) {
@@ -47,7 +48,7 @@ TEST(PngFile, AnImageThatCannotBeWrittenLeavesNothing) {
   EXPECT_FALSE(SavePicturePng(screen.ToPicture(), "no-such-folder/pie.png"));
   std::filesystem::create_directory("taken.png");  // a folder where the image should go
   EXPECT_FALSE(SavePicturePng(screen.ToPicture(), "taken.png"));
-  EXPECT_FALSE(std::filesystem::exists("taken.png.tmp"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "charts/project_utilities.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -5,7 +7,6 @@
 
 #include "charts/graphics_screen.h"
 #include "charts/pie_chart.h"
-#include "charts/project_utilities.h"
 #include "common/console.h"
 #include "common/dos_keys.h"
 #include "common/scripted_console.h"

@@ -1,8 +1,9 @@
+#include "charts/status_report.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "charts/status_report.h"
 #include "common/console.h"
 #include "common/scripted_console.h"
 #include "project/project_record.h"

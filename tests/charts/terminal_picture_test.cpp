@@ -1,3 +1,5 @@
+#include "common/terminal_picture.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -5,7 +7,6 @@
 
 #include "charts/graphics_screen.h"
 #include "charts/pie_chart.h"
-#include "common/terminal_picture.h"
 #include "project/project_record.h"
 
 namespace kovra {
@@ -36,9 +37,9 @@ TEST(TerminalPictures, PixelsWhereTheTerminalHasThemBlocksElsewhere) {
   struct Case {
     const char* Term;
     PictureMode Mode;
-  } cases[] = {{"xterm-kitty", PictureMode::Kitty}, {"foot", PictureMode::Sixels},
+  } cases[] = {{"xterm-kitty", PictureMode::Kitty},      {"foot", PictureMode::Sixels},
                {"xterm-256color", PictureMode::Symbols}, {"tmux-256color", PictureMode::Symbols},
-               {"vt100", PictureMode::Symbols}, {"dumb", PictureMode::Symbols}};
+               {"vt100", PictureMode::Symbols},          {"dumb", PictureMode::Symbols}};
   for (const Case& c : cases) {
     TerminalEnvironment environment(c.Term);
     TerminalPictures pictures;
@@ -68,7 +69,7 @@ TEST(TerminalPictures, PixelModesSendTheImageAndTakeItAwayAgain) {
     TerminalEnvironment environment("foot");
     TerminalPictures pictures;
     const std::string out = pictures.Render(PieOfANewProject(), 8, 16);
-    EXPECT_NE(out.find("\x1bP"), std::string::npos);  // a sixel image
+    EXPECT_NE(out.find("\x1bP"), std::string::npos);   // a sixel image
     EXPECT_EQ(out.find("Survey"), std::string::npos);  // the text is in its pixels
     EXPECT_NE(pictures.Leave().find("\x1b[2J"), std::string::npos);
   }
