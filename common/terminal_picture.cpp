@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -225,6 +227,46 @@ std::string TerminalPictures::Leave() const {
   out += chafa_->Emit(chafa_term_info_emit_reset_attributes) + "\x1b[H\x1b[2J" +
          chafa_->Emit(chafa_term_info_emit_enable_cursor);
   return out;
+}
+
+namespace {
+
+void WriteToTerminal(const std::string& bytes) {
+  std::fflush(stdout);
+  for (std::size_t sent = 0; sent < bytes.size();) {
+    const ssize_t n = write(STDOUT_FILENO, bytes.data() + sent, bytes.size() - sent);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    sent += static_cast<std::size_t>(n);
+  }
+}
+
+}  // namespace
+
+bool TerminalPictureScreen::Render() {
+  cell_ = TerminalCellSize();
+  bytes_ = pictures_.Render(*picture_, cell_.Width, cell_.Height);
+  return !bytes_.empty();
+}
+
+bool TerminalPictureScreen::Start(const Picture& picture) {
+  picture_ = &picture;
+  if (Render()) return true;
+  picture_ = nullptr;
+  return false;
+}
+
+void TerminalPictureScreen::Paint() {
+  if (!picture_) return;
+  if (TerminalCellSize() != cell_) Render();
+  WriteToTerminal(bytes_);
+}
+
+void TerminalPictureScreen::Stop(bool takeAway) {
+  if (!picture_) return;
+  picture_ = nullptr;
+  bytes_.clear();
+  if (takeAway) WriteToTerminal(pictures_.Leave());
 }
 
 }  // namespace kovra

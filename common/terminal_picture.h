@@ -11,6 +11,7 @@ namespace kovra {
 struct CellSize {
   int Width = 8;
   int Height = 16;
+  bool operator==(const CellSize&) const = default;
 };
 CellSize TerminalCellSize();
 
@@ -48,6 +49,30 @@ class TerminalPictures {
   struct Chafa;
   std::unique_ptr<Chafa> chafa_;
   PictureMode mode_ = PictureMode::Symbols;
+};
+
+// A picture shown in place of the text screen: its bytes go straight to
+// standard output, past curses, which must repaint the whole screen once
+// the picture is taken away.
+class TerminalPictureScreen {
+ public:
+  // Makes the picture's bytes for the terminal's cells; false, and nothing
+  // shown, when libchafa cannot draw it. The picture must outlive Stop.
+  bool Start(const Picture& picture);
+  bool Showing() const { return picture_ != nullptr; }
+  // Writes the picture over the terminal (again after a resize: the bytes
+  // are made anew when the cells' size changed).
+  void Paint();
+  // Ends the showing; with `takeAway`, the picture is taken off the terminal.
+  void Stop(bool takeAway);
+
+ private:
+  bool Render();
+
+  TerminalPictures pictures_;
+  const Picture* picture_ = nullptr;
+  std::string bytes_;
+  CellSize cell_;
 };
 
 }  // namespace kovra
