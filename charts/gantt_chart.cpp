@@ -8,6 +8,7 @@
 #include "shell/boxes.h"
 #include "shell/keys.h"
 #include "shell/text_format.h"
+#include "shell/work_screen.h"
 
 namespace kovra {
 namespace {
@@ -20,9 +21,7 @@ int RowOf(int phase) { return 2 * phase + 2; }  // phase 1..6
 
 void DrawChartScreen(const PString<30>& projectName, const PString<8>& deadline) {
   Console& crt = Crt();
-  crt.TextBackground(1);
-  crt.TextColor(15);
-  crt.ClrScr();
+  OpenWorkScreen();
   crt.WriteAt(23, 1, "KOVRA V1.2 VIEW / EDIT GANTT CHART");
   DrawDoubleBox(1, 2, 79, 16);
   const char* labels[PhaseCount] = {"SURVEY", "STUDY", "DEFINE   ", "EVALUATE", "DESIGN", "IMPLEMENT"};

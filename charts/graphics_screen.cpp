@@ -45,6 +45,10 @@ const std::array<std::uint8_t, 8>& PatternBits(FillPattern pattern) {
   return kPatterns[static_cast<std::size_t>(pattern) % kPatterns.size()];
 }
 
+bool PatternSetAt(FillPattern pattern, int x, int y) {
+  return PatternBits(pattern)[static_cast<std::size_t>(y & 7)] & (0x80 >> (x & 7));
+}
+
 std::uint32_t PaletteRgb(std::uint8_t colour) { return kPalette0[colour & GraphicsScreen::MaxColour]; }
 
 GraphicsScreen::GraphicsScreen() : pixels_(static_cast<std::size_t>(Width * Height), Background) {}
@@ -63,8 +67,7 @@ void GraphicsScreen::SetFillStyle(FillPattern pattern, std::uint8_t colour) {
 }
 
 void GraphicsScreen::FillPixel(int x, int y) {
-  const bool set = PatternBits(fillPattern_)[static_cast<std::size_t>(y & 7)] & (0x80 >> (x & 7));
-  PutPixel(x, y, set ? fillColour_ : Background);
+  PutPixel(x, y, PatternSetAt(fillPattern_, x, y) ? fillColour_ : Background);
 }
 
 void GraphicsScreen::OutTextXY(int x, int y, std::string_view cp437) {

@@ -30,6 +30,9 @@ enum class FillPattern : std::uint8_t {
 // leftmost pixel of x & 7 == 0 in the top bit. Screen-aligned, so that
 // neighbouring areas of one pattern join up.
 const std::array<std::uint8_t, 8>& PatternBits(FillPattern pattern);
+// Whether the pattern paints pixel (x, y) in the fill colour (otherwise in
+// the background).
+bool PatternSetAt(FillPattern pattern, int x, int y);
 
 // Text written on the screen, kept with its place so that a display that
 // cannot show the font's pixels can write the text as characters.

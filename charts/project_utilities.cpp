@@ -3,33 +3,18 @@
 #include "charts/gantt_chart.h"
 #include "charts/pie_chart.h"
 #include "charts/status_report.h"
-#include "shell/menu_window.h"
-#include "shell/title_and_children.h"
+#include "shell/help_launcher.h"
+#include "shell/menu_loop.h"
 #include "shell/workbench_menus.h"
 
 namespace kovra {
 
 void ProjectUtilities(ProjectRecord& project) {
-  for (;;) {
-    switch (MenuPass(ProjectUtilitiesMenuTable())) {
-      case '1':
-        ProjectStatusReport(project);
-        break;
-      case '2':
-        EditGanttChart(project.GanttBars, project.ProjectName, project.Study.Deadline);
-        break;
-      case '3':
-        ShowPieChart(project);
-        break;
-      case '4':
-        RunHelpViewer();
-        break;
-      case 'Q':
-        return;
-      default:
-        break;
-    }
-  }
+  RunMenuLoop(ProjectUtilitiesMenuTable(),
+              {{'1', [&] { ProjectStatusReport(project); }},
+               {'2', [&] { EditGanttChart(project.GanttBars, project.ProjectName, project.Study.Deadline); }},
+               {'3', [&] { ShowPieChart(project); }},
+               {'4', RunHelpViewer}});
 }
 
 }  // namespace kovra

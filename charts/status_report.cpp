@@ -4,18 +4,16 @@
 
 #include "charts/phase_names.h"
 #include "common/console.h"
-#include "phases/requirement_table.h"
-#include "reference/amount_text.h"
+#include "shell/amount_text.h"
 #include "shell/keys.h"
+#include "shell/work_screen.h"
 
 namespace kovra {
 namespace {
 
 void SummaryPage(const ProjectRecord& project) {
   Console& crt = Crt();
-  crt.TextBackground(1);
-  crt.TextColor(15);
-  crt.ClrScr();
+  OpenWorkScreen();
   crt.WriteAt(24, 1, "KOVRA V1.2 PROJECT STATUS REPORT");
   crt.WriteAt(1, 3, "PROJECT NAME: " + project.ProjectName.str());
   crt.WriteAt(4, 4, "DEAD LINE: " + project.Study.Deadline.str());
@@ -46,12 +44,12 @@ void RequirementsPage(const RequirementsBlock& requirements) {
     crt.WriteLn(kHeadings[category - 1]);
     crt.TextColor(14);
     bool any = false;
-    for (int line = 1; line <= RequirementLines; ++line) {
-      const PString<30>& text = Requirement(requirements, line, category);
+    for (int line = 0; line < RequirementLines; ++line) {
+      const PString<30>& text = requirements.UserRequirements[line][category - 1];
       if (text.Empty()) continue;
       any = true;
-      crt.WriteLn(text.str() +
-                  (FulfilMark(requirements, line, category) ? "..... REQUIREMENT MET" : "..... must be fulfilled"));
+      const bool met = requirements.FulfilMarks[line][category - 1];
+      crt.WriteLn(text.str() + (met ? "..... REQUIREMENT MET" : "..... must be fulfilled"));
     }
     if (!any) crt.WriteLn(".......none.");
   }

@@ -68,8 +68,7 @@ void ProjectManagementMenu(const ProjectMenuActions& actions) {
                {'5', ListProjects, loaded, NoListWhileLoaded},
                {'6',
                 [&] {
-                  // Until the utilities are wired in, a loaded project stays as it is.
-                  if (!actions.ProjectUtilities) return;
+                  if (!actions.ProjectUtilities) return;  // none wired in: the project stays as it is
                   actions.ProjectUtilities(s.Project);
                   s.MarkChanged();
                 },

@@ -10,22 +10,15 @@
 #include "common/dos_keys.h"
 #include "common/scripted_console.h"
 #include "project/project_record.h"
+#include "tests/charts/new_project.h"
+#include "tests/support/screen_text.h"
 
 namespace kovra {
 namespace {
 
-using Bars = std::vector<GanttBar>;
-
-std::string TextAt(int column, int row, int length) {
-  return Crt().RowText(row).substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length));
-}
-
-ProjectRecord NewProject() {
-  ProjectRecord project{};
-  NewProjectDefaults(project);
-  project.ProjectName = "Inventory Control";
-  return project;
-}
+using testing::ArrowRowIn;
+using testing::NewProject;
+using testing::ScreenText;
 
 // Runs the editor on the project with the keys (X appended), leaving the
 // screen as it was when X was read.
@@ -35,40 +28,34 @@ void Edit(ProjectRecord& project, ScriptedBackend& keys) {
   EXPECT_EQ(keys.KeysLeft(), 0u);
 }
 
-int MarkedRow() {
-  int marked = 0;
-  for (int row = 1; row <= 25; ++row) {
-    if (Crt().CellAt(3, row).Char == 0x1A) marked = marked ? -1 : row;
-  }
-  return marked;
-}
+int MarkedRow() { return ArrowRowIn(3, 1, 25); }
 
 TEST(GanttChart, ANewProjectIsAStaircaseOfOneUnitBars) {
   ScriptedBackend& keys = InstallScriptedConsole();
   ProjectRecord project = NewProject();
   Edit(project, keys);
-  EXPECT_EQ(TextAt(23, 1, 34), "KOVRA V1.2 VIEW / EDIT GANTT CHART");
+  EXPECT_EQ(ScreenText(23, 1, 34), "KOVRA V1.2 VIEW / EDIT GANTT CHART");
   EXPECT_EQ(Crt().RowText(2), "\xC9" + std::string(77, '\xCD') + "\xBB ");
   EXPECT_EQ(Crt().RowText(16), "\xC8" + std::string(77, '\xCD') + "\xBC ");
   const char* labels[] = {"SURVEY", "STUDY", "DEFINE   ", "EVALUATE", "DESIGN", "IMPLEMENT"};
   for (int k = 1; k <= 6; ++k) {
     const int row = 2 * k + 2;
-    EXPECT_EQ(TextAt(5, row, 9).substr(0, std::string(labels[k - 1]).size()), labels[k - 1]);
-    EXPECT_EQ(TextAt(15, row, 5), ">  1<");
-    EXPECT_EQ(TextAt(20, row, 57), std::string(static_cast<std::size_t>(k - 1), ' ') + "\xB1" +
-                                       std::string(static_cast<std::size_t>(57 - k), ' '));
-    EXPECT_EQ(TextAt(77, row, 1), ">");
+    EXPECT_EQ(ScreenText(5, row, 9).substr(0, std::string(labels[k - 1]).size()), labels[k - 1]);
+    EXPECT_EQ(ScreenText(15, row, 5), ">  1<");
+    EXPECT_EQ(ScreenText(20, row, 57), std::string(static_cast<std::size_t>(k - 1), ' ') + "\xB1" +
+                                           std::string(static_cast<std::size_t>(57 - k), ' '));
+    EXPECT_EQ(ScreenText(77, row, 1), ">");
     EXPECT_EQ(Crt().CellAt(1, row).Char, 0xBA);
     EXPECT_EQ(Crt().CellAt(79, row).Char, 0xBA);
   }
-  EXPECT_EQ(TextAt(15, 15, 56), "TIME:1        10        20        30        40        50");
-  EXPECT_EQ(TextAt(5, 17, 30), "PROJECT NAME:Inventory Control");
-  EXPECT_EQ(TextAt(5, 18, 17), "DEAD LINE   :None");
-  EXPECT_EQ(TextAt(55, 17, 15), "START TIME =  0");
-  EXPECT_EQ(TextAt(55, 18, 15), "END   TIME =  0");
-  EXPECT_EQ(TextAt(5, 20, 26), "[\x1A]   (EXPAND TIME LENGTH)");
-  EXPECT_EQ(TextAt(5, 22, 31), "[\x18 \x19] (CHANGES PROJECT PHASE)  ");
-  EXPECT_EQ(TextAt(46, 22, 12), "[X]  =  EXIT");
+  EXPECT_EQ(ScreenText(15, 15, 56), "TIME:1        10        20        30        40        50");
+  EXPECT_EQ(ScreenText(5, 17, 30), "PROJECT NAME:Inventory Control");
+  EXPECT_EQ(ScreenText(5, 18, 17), "DEAD LINE   :None");
+  EXPECT_EQ(ScreenText(55, 17, 15), "START TIME =  0");
+  EXPECT_EQ(ScreenText(55, 18, 15), "END   TIME =  0");
+  EXPECT_EQ(ScreenText(5, 20, 26), "[\x1A]   (EXPAND TIME LENGTH)");
+  EXPECT_EQ(ScreenText(5, 22, 31), "[\x18 \x19] (CHANGES PROJECT PHASE)  ");
+  EXPECT_EQ(ScreenText(46, 22, 12), "[X]  =  EXIT");
   EXPECT_EQ(Crt().CellAt(1, 19).Char, 0xC9);
   EXPECT_EQ(Crt().CellAt(79, 23).Char, 0xBC);
   EXPECT_EQ(MarkedRow(), 4);
@@ -114,7 +101,7 @@ TEST(GanttChart, KeysAndLimits) {
     EXPECT_EQ(project.GanttBars[0].Length, c.After.Length);
     EXPECT_EQ(MarkedRow(), c.MarkedRow);
     // Survey's bar on the screen, its length and times.
-    EXPECT_EQ(TextAt(16, 4, 3), (c.After.Length < 10 ? "  " : " ") + std::to_string(c.After.Length));
+    EXPECT_EQ(ScreenText(16, 4, 3), (c.After.Length < 10 ? "  " : " ") + std::to_string(c.After.Length));
     const std::string row = Crt().RowText(4);
     EXPECT_EQ(row.find('\xB1'), static_cast<std::size_t>(19 + c.After.Start));
     EXPECT_EQ(std::count(row.begin(), row.end(), '\xB1'), c.After.Length);
@@ -126,9 +113,9 @@ TEST(GanttChart, TheTimesFollowTheMarkedBar) {
   keys.Text("p+++MMM");
   ProjectRecord project = NewProject();
   Edit(project, keys);
-  EXPECT_EQ(TextAt(55, 17, 15), "START TIME =  4");
-  EXPECT_EQ(TextAt(55, 18, 15), "END   TIME =  7");
-  EXPECT_EQ(TextAt(20, 6, 10), "    \xB1\xB1\xB1\xB1  ");
+  EXPECT_EQ(ScreenText(55, 17, 15), "START TIME =  4");
+  EXPECT_EQ(ScreenText(55, 18, 15), "END   TIME =  7");
+  EXPECT_EQ(ScreenText(20, 6, 10), "    \xB1\xB1\xB1\xB1  ");
 }
 
 TEST(GanttChart, DamagedBarsAreDrawnInsideTheChartAndStoredOnlyWhenEdited) {
@@ -139,12 +126,12 @@ TEST(GanttChart, DamagedBarsAreDrawnInsideTheChartAndStoredOnlyWhenEdited) {
   project.GanttBars[2] = GanttBar{0, 200};  // shown as the whole chart
   keys.Text("p");
   Edit(project, keys);
-  EXPECT_EQ(TextAt(16, 4, 3), "  1");
+  EXPECT_EQ(ScreenText(16, 4, 3), "  1");
   EXPECT_EQ(Crt().RowText(4).find('\xB1'), 75u);
-  EXPECT_EQ(TextAt(16, 6, 3), "  7");
-  EXPECT_EQ(TextAt(70, 6, 8), "\xB1\xB1\xB1\xB1\xB1\xB1\xB1>");
-  EXPECT_EQ(TextAt(16, 8, 3), " 57");
-  EXPECT_EQ(TextAt(55, 18, 15), "END   TIME = 56");
+  EXPECT_EQ(ScreenText(16, 6, 3), "  7");
+  EXPECT_EQ(ScreenText(70, 6, 8), "\xB1\xB1\xB1\xB1\xB1\xB1\xB1>");
+  EXPECT_EQ(ScreenText(16, 8, 3), " 57");
+  EXPECT_EQ(ScreenText(55, 18, 15), "END   TIME = 56");
   EXPECT_EQ(project.GanttBars[0].Start, 255);
   EXPECT_EQ(project.GanttBars[0].Length, 0);
   EXPECT_EQ(project.GanttBars[1].Length, 20);

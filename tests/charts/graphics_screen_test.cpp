@@ -7,10 +7,6 @@
 namespace kovra {
 namespace {
 
-bool PatternBitAt(FillPattern pattern, int x, int y) {
-  return PatternBits(pattern)[static_cast<std::size_t>(y & 7)] & (0x80 >> (x & 7));
-}
-
 int CountColour(const GraphicsScreen& screen, std::uint8_t colour) {
   int count = 0;
   for (int y = 0; y < GraphicsScreen::Height; ++y) {
@@ -71,7 +67,7 @@ TEST(GraphicsScreen, FloodFillPaintsTheBoundedAreaWithTheScreenAlignedPattern) {
     screen.FloodFill(6, 11, 1);
     for (int y = 11; y < 30; ++y) {
       for (int x = 6; x < 25; ++x) {
-        ASSERT_EQ(screen.PixelAt(x, y), PatternBitAt(pattern, x, y) ? 1 : 0)
+        ASSERT_EQ(screen.PixelAt(x, y), PatternSetAt(pattern, x, y) ? 1 : 0)
             << "pattern " << static_cast<int>(pattern) << " at " << x << "," << y;
       }
     }

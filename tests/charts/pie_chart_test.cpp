@@ -12,6 +12,7 @@
 #include "charts/graphics_screen.h"
 #include "charts/phase_names.h"
 #include "project/project_record.h"
+#include "tests/charts/new_project.h"
 
 namespace kovra {
 namespace {
@@ -19,9 +20,7 @@ namespace {
 using Lengths = std::array<int, PhaseCount>;
 
 ProjectRecord ProjectWithLengths(const Lengths& lengths) {
-  ProjectRecord project{};
-  NewProjectDefaults(project);
-  project.ProjectName = "Inventory Control";
+  ProjectRecord project = testing::NewProject();
   for (int k = 0; k < PhaseCount; ++k) {
     project.GanttBars[k] = GanttBar{0, static_cast<std::uint8_t>(lengths[static_cast<std::size_t>(k)])};
   }
@@ -32,10 +31,6 @@ constexpr FillPattern kPatterns[PhaseCount] = {FillPattern::Empty,      FillPatt
                                                FillPattern::Slashes,    FillPattern::LightBackslashes,
                                                FillPattern::CrossHatch, FillPattern::WideDots};
 constexpr std::uint8_t kColours[PhaseCount] = {1, 2, 3, 1, 2, 3};
-
-bool PatternBitAt(FillPattern pattern, int x, int y) {
-  return PatternBits(pattern)[static_cast<std::size_t>(y & 7)] & (0x80 >> (x & 7));
-}
 
 // The pixel at `radius` along the direction `degrees` of the round pie,
 // squeezed vertically as the screen's pixels are.
@@ -94,7 +89,7 @@ TEST(PieChart, SlicesAndLegendBySamplePixels) {
         for (int r = 40; r <= 60; ++r) {
           const auto [x, y] = PointOf((start + end) / 2.0, r);
           const std::uint8_t pixel = screen.PixelAt(x, y);
-          ASSERT_EQ(pixel, PatternBitAt(pattern, x, y) ? colour : 0) << x << "," << y;
+          ASSERT_EQ(pixel, PatternSetAt(pattern, x, y) ? colour : 0) << x << "," << y;
           inColour += pixel == colour;
         }
         // Dense patterns show on the line; the wide dots may miss it.
@@ -107,7 +102,7 @@ TEST(PieChart, SlicesAndLegendBySamplePixels) {
       EXPECT_EQ(screen.PixelAt(5, top), colour);
       EXPECT_EQ(screen.PixelAt(25, top + 20), colour);
       for (int y = top + 1; y < top + 20; ++y) {
-        for (int x = 6; x < 25; ++x) ASSERT_EQ(screen.PixelAt(x, y), PatternBitAt(pattern, x, y) ? colour : 0);
+        for (int x = 6; x < 25; ++x) ASSERT_EQ(screen.PixelAt(x, y), PatternSetAt(pattern, x, y) ? colour : 0);
       }
       start = end;
     }

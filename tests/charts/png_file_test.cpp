@@ -7,6 +7,7 @@
 
 #include "charts/graphics_screen.h"
 #include "charts/pie_chart.h"
+#include "tests/charts/new_project.h"
 #include "tests/support/temp_folder.h"
 
 namespace kovra {
@@ -16,9 +17,7 @@ using testing::TempFolder;
 
 TEST(PngFile, TheSavedImageReadsBackPixelForPixel) {
   TempFolder folder;
-  ProjectRecord project{};
-  NewProjectDefaults(project);
-  project.ProjectName = "Inventory Control";
+  const ProjectRecord project = testing::NewProject();
   GraphicsScreen screen;
   DrawPieChart(screen, project);
   const Picture picture = screen.ToPicture();

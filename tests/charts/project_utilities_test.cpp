@@ -11,22 +11,15 @@
 #include "common/dos_keys.h"
 #include "common/scripted_console.h"
 #include "project/project_record.h"
+#include "tests/charts/new_project.h"
+#include "tests/support/screen_text.h"
 
 namespace kovra {
 namespace {
 
-std::string Row(int row) {
-  std::string text = Crt().RowText(row);
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
-ProjectRecord NewProject() {
-  ProjectRecord project{};
-  NewProjectDefaults(project);
-  project.ProjectName = "Inventory Control";
-  return project;
-}
+using testing::NewProject;
+using testing::RowHas;
+using testing::TrimmedRow;
 
 TEST(ProjectUtilities, TheMenuAndQuit) {
   ScriptedBackend& keys = InstallScriptedConsole();
@@ -34,11 +27,11 @@ TEST(ProjectUtilities, TheMenuAndQuit) {
   ProjectRecord project = NewProject();
   const ProjectRecord before = project;
   ProjectUtilities(project);
-  EXPECT_NE(Row(6).find("KOVRA V1.2 PROJECT UTILITIES MENU"), std::string::npos);
-  EXPECT_NE(Row(9).find("1 \x1A View Project Status"), std::string::npos);
-  EXPECT_NE(Row(13).find("Q - Quit to Previous"), std::string::npos);
-  EXPECT_NE(Row(15).find("Display Project Status Report"), std::string::npos);
-  EXPECT_NE(Row(24).find("bytes free remaining"), std::string::npos);
+  EXPECT_TRUE(RowHas(6, "KOVRA V1.2 PROJECT UTILITIES MENU"));
+  EXPECT_TRUE(RowHas(9, "1 \x1A View Project Status"));
+  EXPECT_TRUE(RowHas(13, "Q - Quit to Previous"));
+  EXPECT_TRUE(RowHas(15, "Display Project Status Report"));
+  EXPECT_TRUE(RowHas(24, "bytes free remaining"));
   EXPECT_EQ(std::memcmp(&before, &project, sizeof project), 0);
 
   ScriptedBackend& escape = InstallScriptedConsole();
@@ -65,7 +58,7 @@ TEST(ProjectUtilities, ThePieChartIsShownUntilAKeyThenTheMenuIsBack) {
   EXPECT_EQ(keys.KeysLeft(), 0u);
   EXPECT_EQ(keys.PicturesShown(), 1);
   EXPECT_FALSE(keys.PictureShowing());
-  EXPECT_NE(Row(6).find("KOVRA V1.2 PROJECT UTILITIES MENU"), std::string::npos);
+  EXPECT_TRUE(RowHas(6, "KOVRA V1.2 PROJECT UTILITIES MENU"));
 
   GraphicsScreen screen;
   DrawPieChart(screen, project);
@@ -85,7 +78,7 @@ TEST(ProjectUtilities, WithoutAnyWayToShowAPictureThePieChartReturnsAtOnce) {
   ProjectUtilities(project);
   EXPECT_EQ(keys.KeysLeft(), 0u);
   EXPECT_EQ(keys.PicturesShown(), 0);
-  EXPECT_EQ(Row(25), "");
+  EXPECT_EQ(TrimmedRow(25), "");
 }
 
 TEST(ProjectUtilities, TheStatusReportReturnsToTheMenu) {
@@ -94,7 +87,7 @@ TEST(ProjectUtilities, TheStatusReportReturnsToTheMenu) {
   ProjectRecord project = NewProject();
   ProjectUtilities(project);
   EXPECT_EQ(keys.KeysLeft(), 0u);
-  EXPECT_NE(Row(6).find("KOVRA V1.2 PROJECT UTILITIES MENU"), std::string::npos);
+  EXPECT_TRUE(RowHas(6, "KOVRA V1.2 PROJECT UTILITIES MENU"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "charts/graphics_screen.h"
 #include "charts/pie_chart.h"
 #include "project/project_record.h"
+#include "tests/charts/new_project.h"
 
 namespace kovra {
 namespace {
@@ -25,9 +26,7 @@ class TerminalEnvironment {
 };
 
 Picture PieOfANewProject() {
-  ProjectRecord project{};
-  NewProjectDefaults(project);
-  project.ProjectName = "Inventory Control";
+  const ProjectRecord project = testing::NewProject();
   GraphicsScreen screen;
   DrawPieChart(screen, project);
   return screen.ToPicture();
