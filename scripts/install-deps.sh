@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev libgmock-dev
           libbenchmark-dev libvterm-dev faketime fp-compiler fp-units-rtl tmux time
-          libchafa-dev libglib2.0-dev libpng-dev console-setup-linux)
+          libchafa-dev libglib2.0-dev libpng-dev zlib1g-dev console-setup-linux)
 
 missing=()
 for p in "${packages[@]}"; do
