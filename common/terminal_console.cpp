@@ -65,6 +65,18 @@ class TerminalBackend : public ConsoleBackend {
 
   void SetBreakCheck(bool on) override { breakCheck_ = on; }
 
+  bool ShowPicture(const Picture& picture) override {
+    if (!active_ || !picture_.Start(picture)) return false;
+    painter_.SetPicture(&picture_);
+    return true;
+  }
+
+  void HidePicture() override {
+    if (!picture_.Showing()) return;
+    picture_.Stop(painter_.LargeEnough());
+    painter_.SetPicture(nullptr);
+  }
+
   void PrintRows(const ScreenBuffer& cells, int lastRow) override {
     const std::string out = NormalScreenRows(cells, lastRow);
     std::fwrite(out.data(), 1, out.size(), stdout);
@@ -175,6 +187,7 @@ class TerminalBackend : public ConsoleBackend {
     pending_.insert(pending_.end(), codes.begin(), codes.end());
   }
 
+  TerminalPictureScreen picture_;  // shown in place of the cells while set
   TerminalPainter painter_;
   TerminalKeyDecoder decoder_;
   std::deque<std::uint8_t> pending_;

@@ -76,9 +76,23 @@ void TerminalPainter::Repaint() {
   PaintShown();
 }
 
+void TerminalPainter::SetPicture(TerminalPictureScreen* picture) {
+  picture_ = picture;
+  if (picture_) {
+    PaintShown();
+  } else {
+    Invalidate();
+  }
+}
+
 void TerminalPainter::PaintShown() {
   if (!LargeEnough()) {
     ShowEnlargeRequest();
+    return;
+  }
+  if (picture_) {
+    picture_->Paint();
+    Invalidate();  // the picture went past curses
     return;
   }
   cchar_t cc;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "common/console.h"
+#include "common/terminal_picture.h"
 
 namespace kovra {
 
@@ -19,6 +20,9 @@ class TerminalPainter {
   // is unknown after a child program or a resize.
   void Repaint();
   bool LargeEnough() const;
+  // While a picture is set it is painted in place of the cells (again
+  // after a resize); once unset, the cells are painted whole again.
+  void SetPicture(TerminalPictureScreen* picture);
 
  private:
   void Invalidate();
@@ -32,6 +36,7 @@ class TerminalPainter {
   int cursorColumn_ = 1;
   int cursorRow_ = 1;
   bool sixteen_ = true;
+  TerminalPictureScreen* picture_ = nullptr;
 };
 
 // Rows 1..lastRow of the cells as UTF-8 text with ANSI colours, each row
