@@ -92,7 +92,11 @@ void TerminalPainter::PaintShown() {
   }
   if (picture_) {
     picture_->Paint();
-    Invalidate();  // the picture went past curses
+    // The picture went past curses: its screen is repainted whole once the
+    // picture is taken away, and not before (a key read refreshes a
+    // changed window by itself).
+    Invalidate();
+    untouchwin(stdscr);
     return;
   }
   cchar_t cc;

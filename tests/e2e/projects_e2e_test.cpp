@@ -776,6 +776,7 @@ TEST_F(Projects, UtilitiesEditTheGanttChartSaveAndShowThePieChart) {
   ASSERT_TRUE(See("Please enlarge the terminal to at least 80 x 25"));
   terminal.Resize(25, 80);
   ASSERT_TRUE(See("=37.5%"));
+  EXPECT_TRUE(terminal.ScreenContains("=37.5%")) << "the chart is still there once the program is quiet";
   terminal.SendKeys("<PgDn>");
   ASSERT_TRUE(inUtilities());
   EXPECT_FALSE(terminal.ScreenContains("Survey"));
