@@ -1,4 +1,6 @@
 #pragma once
+#include <sys/types.h>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,5 +19,12 @@ std::vector<std::string> FaketimeWrapper(const std::string& timestamp);
 // Environment entries that load the fake clock into the program itself; the
 // terminal's child process stays the program.
 std::vector<std::pair<std::string, std::string>> FakedClockEnvironment(const std::string& timestamp);
+
+// Removes what the fake clock of process `pid` leaves in shared memory when
+// the process is killed before it can clean up (its semaphore and clock
+// block, named after the process id): a later process given the same id
+// would otherwise fail to start its clock. Nothing happens for a process
+// that ran without the fake clock.
+void RemoveFakedClockLeftovers(pid_t pid);
 
 }  // namespace kovra::e2e

@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "harness/cp437_glyphs.h"
+#include "harness/faked_clock.h"
 #include "harness/key_notation.h"
 #include "harness/utf8.h"
 
@@ -565,6 +566,7 @@ void PtyTerminal::Stop() {
       waitpid(pid_, &ignored, 0);
     }
   }
+  if (pid_ > 0) RemoveFakedClockLeftovers(pid_);
   if (master_ >= 0) close(master_);
   master_ = -1;
 }
