@@ -1,0 +1,41 @@
+#include "codegen/companion_units.h"
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "codegen/generated_source.h"
+#include "common/console.h"
+#include "shell/child_program.h"
+
+namespace kovra {
+namespace {
+
+// An installed file, read only (the installation is not the user's to
+// write); nothing when it cannot be read.
+std::optional<std::string> ReadInstalledFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace
+
+std::string CompanionUnitFolder() { return OwnExecutableFolder() + "../share/kovra/pascal/"; }
+
+void CopyCompanionUnits() {
+  const std::string folder = CompanionUnitFolder();
+  for (const char* name : CompanionUnitSources) {
+    const std::optional<std::string> unit = ReadInstalledFile(folder + name);
+    if (!unit) {
+      Crt().WriteLn(std::string(name) + " was not found in " + folder + ": copy it here to compile.");
+      continue;
+    }
+    const std::string kept = ReplaceGeneratedSource(name, *unit);
+    if (!kept.empty()) Crt().WriteLn("Previous " + std::string(name) + " kept as " + kept + ".");
+  }
+}
+
+}  // namespace kovra

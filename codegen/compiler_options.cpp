@@ -1,0 +1,110 @@
+#include "codegen/compiler_options.h"
+
+#include <string_view>
+
+#include "common/console.h"
+#include "common/report_file.h"
+#include "shell/boxes.h"
+#include "shell/keys.h"
+#include "shell/title_and_children.h"
+
+namespace kovra {
+namespace {
+
+struct CompilerSwitch {
+  std::string_view Label;
+  std::string_view Directive;
+  bool Default;
+};
+
+// In key order A..L; the directive letters are the compiler's own.
+constexpr CompilerSwitch Switches[CompilerSwitchCount] = {
+    {"A) - Align Data", " /$A", true},         {"B) - Boolean Evaluation", " /$B", true},
+    {"C) - Debug Information", " /$D", true},  {"D) - Emulation 8087", " /$E", false},
+    {"E) - Force FAR calls", " /$F", false},   {"F) - I/O checking", " /$I", true},
+    {"G) - Local Symbol Info", " /$L", false}, {"H) - Numeric Processing", " /$N", false},
+    {"I) - Overlay Code", " /$O", false},      {"J) - Range Checking", " /$R", true},
+    {"K) - Stack Checking", " /$S", true},     {"L) - VAR-string check", " /$V", false},
+};
+
+constexpr char HelpKey = ';';  // the second code of F1
+
+// Switches 1..6 stand in the left column, 7..12 in the right one.
+int LabelColumn(int k) { return k <= 6 ? 3 : 40; }
+int WordColumn(int k) { return k <= 6 ? 34 : 70; }
+int SwitchRow(int k) { return k <= 6 ? k + 7 : k + 1; }
+
+void DrawScreen() {
+  Console& crt = Crt();
+  crt.TextColor(15);
+  crt.TextBackground(1);
+  crt.ClrScr();
+  crt.WriteAt(35, 4, "KOVRA V1.2");
+  crt.WriteAt(30, 5, "Set Compiler Options");
+  for (int k = 1; k <= CompilerSwitchCount; ++k) crt.WriteAt(LabelColumn(k), SwitchRow(k), Switches[k - 1].Label);
+  DrawDoubleBox(1, 7, 79, 16);
+  crt.WriteAt(15, 15, "Enter (A) -> (L), (S)et defaults, e(X)it, F1=HELP");
+}
+
+void ShowWord(const CompilerSwitches& switches, int k) {
+  Crt().WriteAt(WordColumn(k), SwitchRow(k), switches[k - 1] ? "ON " : "OFF");
+}
+
+// A typed ";" counts as F1, as the screen has always taken it. Of the
+// extended keys only F1 counts: the others' codes are letters too (Up is
+// "H", Del "S", F9 "C"), and an arrow key must not turn a switch over.
+bool IsOptionsKey(char key, bool extended) {
+  if (extended) return key == HelpKey;
+  return (key >= 'A' && key <= 'L') || key == 'S' || key == 'X' || key == '?' || key == HelpKey;
+}
+
+}  // namespace
+
+CompilerSwitches DefaultCompilerSwitches() {
+  CompilerSwitches switches{};
+  for (int k = 0; k < CompilerSwitchCount; ++k) switches[k] = Switches[k].Default;
+  return switches;
+}
+
+std::string CompilerOptionsText(const CompilerSwitches& switches) {
+  std::string text;
+  for (int k = 0; k < CompilerSwitchCount; ++k) {
+    text += Switches[k].Directive;
+    text += switches[k] ? '+' : '-';
+  }
+  return text;
+}
+
+void SetCompilerOptions() {
+  Console& crt = Crt();
+  CompilerSwitches switches = DefaultCompilerSwitches();
+  DrawScreen();
+  for (;;) {
+    crt.TextColor(14);
+    char key = 0;
+    bool extended = false;
+    do {
+      key = ReadUpcasedKey(extended);
+    } while (!IsOptionsKey(key, extended));
+    if (key == 'X') break;
+    if (key >= 'A' && key <= 'L') {
+      const int k = key - 'A' + 1;
+      switches[k - 1] = !switches[k - 1];
+      ShowWord(switches, k);
+    } else if (key == 'S') {
+      switches = DefaultCompilerSwitches();
+      for (int k = 1; k <= CompilerSwitchCount; ++k) ShowWord(switches, k);
+    } else {
+      RunHelpViewer();
+      DrawScreen();
+    }
+  }
+  crt.TextColor(15);
+  crt.TextBackground(1);
+  crt.ClrScr();
+  ReportFile options("COMPILER.OPT");
+  options.Write(CompilerOptionsText(switches));
+  options.Close();
+}
+
+}  // namespace kovra

@@ -1,0 +1,150 @@
+#include "codegen/io_unit.h"
+
+#include "codegen/dictionary_fields.h"
+#include "codegen/generated_source.h"
+#include "codegen/token_reading.h"
+#include "designers/token_file_name.h"
+
+namespace kovra {
+namespace {
+
+const std::string b5 = Indent(5), b10 = Indent(10), b15 = Indent(15), b20 = Indent(20);
+
+// The USES line of a unit that also takes its children's units.
+std::string UsesLine(std::string_view head, const ModuleTable& table, const ModuleRecord& module) {
+  std::string line(head);
+  for (const std::uint8_t child : module.Children) {
+    if (child != 0) line += ", " + table.Module(child).FileName.str();
+  }
+  return line + ";";
+}
+
+const DictionaryField& FieldOf(const DataDictionary& dictionary, const FormToken& token) {
+  return *FieldAt(dictionary, token.FieldDictionary(), token.FieldRow());
+}
+
+void Position(PascalSource& source, const FormToken& token) {
+  source.Part(b20 + "GOTOXY (" + TwoColumns(token.X) + "," + TwoColumns(token.Y) + ");");
+}
+
+void Display(PascalSource& source, const std::string& name, const DictionaryField& field) {
+  switch (field.Type) {
+    case FieldString:
+    case FieldInteger: source.Line(b5 + "Write (" + name + ");"); break;
+    case FieldReal: source.Line(b5 + "Write (" + name + ":1:" + Decimal(field.Decimals) + ");"); break;
+    case FieldBoolean:
+      source.Line("  IF " + name + " THEN Write ('T')");
+      source.Line("                   ELSE Write ('F');");
+      break;
+    default: break;
+  }
+}
+
+void Input(PascalSource& source, const std::string& name, const DictionaryField& field, int length) {
+  switch (field.Type) {
+    case FieldString: source.Line(b5 + "GET_STRING(" + name + "," + Decimal(length) + ");"); break;
+    case FieldInteger:
+    case FieldReal:
+      source.Line(b5 + "GET_STRING(NUMBER," + Decimal(length) + ");");
+      source.Lines({b20 + "VAL(NUMBER, " + name + ", ERR_NUM);", b20 + "NUMBER:='';",
+                    b20 + "IF (ERR_NUM<>0) THEN " + name + (field.Type == FieldInteger ? ":=0;" : ":=0.0;")});
+      break;
+    case FieldBoolean: source.Line(b5 + "GET_STRING(" + name + ", 5);"); break;
+    default: break;
+  }
+}
+
+// The statement that keeps a record whose first field was filled in. A
+// field is compared with the value its type clears to; a Boolean has no
+// value that means "not filled in", so its record is always kept.
+std::string KeepRecordLine(const std::string& firstName, const DictionaryField& first, int n) {
+  const std::string write = "WRITE_USR" + Decimal(n) + "(F, DATA);";
+  switch (first.Type) {
+    case FieldInteger: return b10 + "IF DATA." + firstName + " <> 0 THEN " + write;
+    case FieldReal: return b10 + "IF DATA." + firstName + " <> 0.0 THEN " + write;
+    case FieldBoolean: return b10 + write;
+    default: return b10 + "IF DATA." + firstName + " <> '' THEN " + write;
+  }
+}
+
+}  // namespace
+
+int ScreenFormChild(const ModuleTable& table, int number) {
+  int form = 0;
+  for (const std::uint8_t child : table.Module(number).Children) {
+    if (child >= 1 && child <= ModuleCount && table.Module(child).Type == ModuleScreenForm) form = child;
+  }
+  return form;
+}
+
+PascalSource IOUnitSource(const ModuleTable& table, int number, const DataDictionary& dictionary,
+                          const std::vector<FormToken>& tokens) {
+  const ModuleRecord& module = table.Module(number);
+  const bool input = module.Type == ModuleInput;
+  const std::string n = Decimal(module.Dictionary);
+  const std::string dataFile = Literal("USRFILE" + n + ".DBF");
+  const std::string procedure = module.ModuleName.str();
+  const int form = ScreenFormChild(table, number);
+  const std::string formProcedure = form == 0 ? std::string() : table.Module(form).ModuleName.str();
+
+  PascalSource source;
+  source.Lines({"UNIT " + module.FileName.str() + ";", "", "INTERFACE",
+                UsesLine("     USES CRT, PROTYPES, PROSOURC", table, module), "", "PROCEDURE " + procedure + ";", "",
+                "IMPLEMENTATION", "", "PROCEDURE " + procedure + ";", "VAR DATA   :USR_DATA" + n + ";",
+                "    DONE   :BOOLEAN;", "    DATA_OK:BOOLEAN;", "    F_KEY  :BOOLEAN;", "    CHOICE :CHAR;",
+                "    F      :USR_FILE" + n + ";", "    NUMBER :STRING[30];", "    ERR_NUM:WORD;", "Begin ",
+                b5 + "ASSIGN (F," + dataFile + ");", ""});
+  if (input) {
+    source.Lines({b5 + "IF NOT FILE_EXIST(" + dataFile + ")", b5 + "THEN REWRITE(F)", b5 + "ELSE BEGIN",
+                  b5 + "         RESET(F);", b5 + "         SEEK (F, FILESIZE(F));", b5 + "     END;"});
+  } else {
+    source.Lines({b5 + "IF NOT FILE_EXIST(" + dataFile + ") THEN EXIT;", b5 + "RESET (F);",
+                  b5 + "IF FILESIZE(F)=0 THEN EXIT;"});
+  }
+  source.Lines({"", b5 + "DONE:=FALSE;", b5 + "REPEAT", "", b10 + "CLR_USR_DATA" + n + "(DATA);",
+                b10 + formProcedure + ";"});
+  if (input) {
+    source.Lines({b10 + "DATA_OK:=FALSE;", b10 + "REPEAT"});
+  } else {
+    source.Line(b10 + "READ_USR" + n + "(F, DATA);");
+  }
+  source.Lines({"", b15 + "WITH DATA DO", b15 + "Begin "});
+  for (const FormToken& token : tokens) {
+    const std::string name = token.Text.str();
+    const DictionaryField& field = FieldOf(dictionary, token);
+    Position(source, token);
+    if (input) {
+      if (!field.InitialValue.Empty()) {
+        Display(source, name, field);
+        Position(source, token);
+      }
+      Input(source, name, field, token.FieldSize());
+    } else {
+      Display(source, name, field);
+    }
+  }
+  source.Line(b15 + "End; ");
+  if (input) {
+    source.Lines({b15 + "GOTOXY(1,25); CLREOL; GOTOXY(25,25);", b15 + "Write (" + Literal("ABOVE DATA CORRECT (Y/N) ?") + ");",
+                  b15 + "CHOICE:=UPCASE(GET_CHOICE(F_KEY));", b15 + "Write (CHOICE);  GOTOXY(1,25); CLREOL;",
+                  b15 + "IF CHOICE='Y' THEN DATA_OK:=TRUE;", b10 + "UNTIL DATA_OK;", "",
+                  KeepRecordLine(tokens.front().Text.str(), FieldOf(dictionary, tokens.front()), module.Dictionary)});
+  }
+  source.Lines({"",
+                b10 + "GOTOXY(25,25); Write (" + Literal(input ? "ENTER MORE DATA (Y/N) ?" : "DISPLAY MORE DATA (Y/N) ?") + ");",
+                b10 + "CHOICE:=UPCASE(GET_CHOICE(F_KEY));", b10 + "Write (CHOICE);",
+                b10 + "IF CHOICE='N' THEN DONE:=TRUE;", b10 + "GOTOXY(1,25); CLREOL;",
+                input ? b5 + "UNTIL DONE;" : b5 + "UNTIL (DONE) OR (EOF(F));", b5 + "CLOSE (F);", "End; ",
+                "END. (* END OF UNIT *)"});
+  return source;
+}
+
+void GenerateIOUnit(const ModuleTable& table, std::uint8_t number, const DesignBlock& design) {
+  const ModuleRecord& module = table.Module(number);
+  StartModuleLine(number, "I/O .....", module.FileName.View(), ".....");
+  const std::vector<FormToken> tokens = RecordsOf<FormToken>(ReadWholeFile(TokenFileName(module)), MaxFormTokens);
+  if (tokens.empty()) return;
+  FinishSource(SourceFileName(module.FileName.View()), IOUnitSource(table, number, design.DataDictionary, tokens));
+}
+
+}  // namespace kovra

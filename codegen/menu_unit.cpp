@@ -1,0 +1,72 @@
+#include "codegen/menu_unit.h"
+
+#include "codegen/generated_source.h"
+#include "codegen/token_reading.h"
+#include "common/file_exists.h"
+#include "common/record_file.h"
+#include "designers/token_file_name.h"
+
+namespace kovra {
+namespace {
+
+const std::string b5 = Indent(5), b10 = Indent(10), b13 = Indent(13);
+
+std::string UsesLine(const ModuleTable& table, const ModuleRecord& module) {
+  std::string line = "    USES CRT, GEN_MENU, PROSOURC";
+  for (const std::uint8_t child : module.Children) {
+    if (child != 0) line += ", " + table.Module(child).FileName.str();
+  }
+  return line + ";";
+}
+
+// Appends the menu to the menu file and returns its record number there;
+// the first menu of a run starts the file anew.
+long AddToMenuDatabase(const MenuTable& menu, bool first) {
+  const bool fresh = first || !FileExists(MenuDatabaseName);
+  const auto mode = fresh ? RecordFile<MenuTable>::Mode::CreateNew : RecordFile<MenuTable>::Mode::OpenExisting;
+  RecordFile<MenuTable> database(MenuDatabaseName, mode);
+  const long record = database.Count();
+  database.Write(record, menu);
+  database.Close();
+  return record;
+}
+
+}  // namespace
+
+PascalSource MenuUnitSource(const ModuleTable& table, int number, const MenuDesign& design, long record) {
+  const ModuleRecord& module = table.Module(number);
+  const std::string procedure = module.ModuleName.str();
+  PascalSource source;
+  if (number == 1) {
+    source.Lines({"PROGRAM " + procedure + "(INPUT,OUTPUT);", UsesLine(table, module), "PROCEDURE DRIVER;"});
+  } else {
+    source.Lines({"UNIT " + module.FileName.str() + ";", "INTERFACE", UsesLine(table, module),
+                  "PROCEDURE " + procedure + ";", "IMPLEMENTATION", "", "PROCEDURE " + procedure + ";"});
+  }
+  source.Lines({"VAR MENU  :MENU_REC;", "    DONE  :BOOLEAN;", "    CHOICE:CHAR;", "    F     :FILE OF MENU_REC;",
+                "Begin ", "", b5 + "(* SET PTR IN MENU FILE, THEN READ IN REQUIRED MENU *)",
+                b5 + "ASSIGN(F," + Literal(MenuDatabaseName) + ");", b5 + "RESET (F);",
+                b5 + "SEEK  (F," + Decimal(record) + ");", b5 + "READ  (F, MENU);", b5 + "CLOSE (F);", "",
+                b5 + "CheckBreak:=TRUE;", b5 + "DONE:=FALSE;", b5 + "REPEAT", b10 + "DISPLAY_MENU(MENU);",
+                b10 + "DISPLAY_TIME_DATE;", b10 + "DISPLAY_SYSTEM_STATS;", b10 + "GET_MENU_RESPONCE(MENU,CHOICE);", "",
+                b10 + "CASE CHOICE OF"});
+  for (int i = 0; i < MenuChoiceCount; ++i) {
+    if (design.Menu.Items[i].Empty()) continue;
+    source.Line(b13 + Literal(design.Menu.HotKeys[i]) + ":" + design.ExecuteData[i].str() + ";");
+  }
+  source.Lines({b10 + "End; ", b5 + "UNTIL DONE;", b5 + "CLRSCR;", "End;  (* END OF PROCEDURE *)", ""});
+  if (number == 1) source.Lines({"Begin  (* MAIN PROGRAM *)", b5 + "DRIVER; (* ELIMINATE GLOBAL VALUES *)"});
+  source.Line("END. (* END OF UNIT/PROGRAM *)");
+  return source;
+}
+
+void GenerateMenuUnit(const ModuleTable& table, std::uint8_t number) {
+  const ModuleRecord& module = table.Module(number);
+  StartModuleLine(number, "Code for Menu.....", module.FileName.View(), ".....");
+  const std::optional<MenuDesign> design = FirstRecordOf<MenuDesign>(ReadWholeFile(TokenFileName(module)));
+  if (!design) return;
+  const long record = AddToMenuDatabase(design->Menu, number == 1);
+  FinishSource(SourceFileName(module.FileName.View()), MenuUnitSource(table, number, *design, record));
+}
+
+}  // namespace kovra

@@ -1,0 +1,16 @@
+#pragma once
+#include "codegen/pascal_writer.h"
+#include "project/project_record.h"
+
+namespace kovra {
+
+// PROTYPES.PAS: a record type, a file type and a clearing procedure for
+// each of the three dictionaries. The dictionaries must have passed the
+// design check (no two hold each other, every initial value a constant of
+// its type).
+PascalSource TypesUnitSource(const DataDictionary& dictionary);
+
+// Writes PROTYPES.PAS in the current folder, with its console line.
+void BuildTypesUnit(const DesignBlock& design);
+
+}  // namespace kovra

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "codegen/design_check.h"
+#include "codegen/generate_modules.h"
+#include "codegen/types_unit.h"
+#include "common/scripted_console.h"
+#include "tests/codegen/corpus.h"
+#include "tests/support/run_program.h"
+#include "tests/support/temp_folder.h"
+
+namespace kovra::testing {
+namespace {
+
+// The generated sources of the folder, the main program first.
+std::vector<std::string> SourcesToCompile() {
+  std::vector<std::string> sources = {"MAIN.PAS"};
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    const std::string name = entry.path().filename().string();
+    if (entry.path().extension() == ".PAS" && name != "MAIN.PAS") sources.push_back(name);
+  }
+  return sources;
+}
+
+// Every generated source compiles with Free Pascal in its Turbo Pascal
+// mode, together with the companion units, as the user's system does.
+TEST(GeneratedCorpus, CompilesWithFreePascalTogetherWithTheCompanionUnits) {
+  TempFolder folder;
+  InstallScriptedConsole();
+  DesignFixture f;
+  BuildCorpus(f);
+  for (const char* unit : {"PROSOURC.PAS", "GEN_MENU.PAS"}) {
+    std::filesystem::copy_file(std::string(PASCAL_FOLDER) + "/" + unit, unit);
+  }
+
+  ASSERT_EQ(DesignProblems(f.Design()), std::vector<std::string>{});
+  for (int m = 1; m <= ModuleCount; ++m) {
+    if (!f.Table().Module(m).FileName.Empty()) {
+      ASSERT_EQ(TokenFileProblems(f.Design(), m), std::vector<std::string>{}) << "module " << m;
+    }
+  }
+
+  BuildTypesUnit(f.Design());
+  GenerateModules(f.Table(), f.Design());
+
+  for (const std::string& source : SourcesToCompile()) {
+    const ProgramRun compile = RunProgram(FREE_PASCAL, {"-Mtp", "-Cr", "-Ci", source});
+    EXPECT_EQ(compile.ExitCode, 0) << source << ":\n" << compile.Out << compile.Err;
+  }
+  EXPECT_TRUE(std::filesystem::exists("MAIN")) << "the main program was linked";
+}
+
+}  // namespace
+}  // namespace kovra::testing
