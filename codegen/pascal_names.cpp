@@ -23,12 +23,11 @@ constexpr std::string_view ReservedWords[] = {
     "DESTRUCTOR", "DIV",     "DO",          "DOWNTO",         "ELSE",       "END",       "EXPORTS",
     "FILE",      "FOR",      "FUNCTION",    "GOTO",           "IF",         "IMPLEMENTATION",
     "IN",        "INHERITED", "INLINE",     "INTERFACE",      "LABEL",      "LIBRARY",   "MOD",
-    "NIL",       "NOT",      "OBJECT",      "OF",             "OPERATOR",   "OR",        "OTHERWISE",
+    "NIL",       "NOT",      "OBJECT",      "OF",             "OR",        "OTHERWISE",
     "PACKED",    "PROCEDURE", "PROGRAM",    "RECORD",         "REPEAT",     "RESOURCESTRING",
     "SET",       "SHL",      "SHR",         "SPECIALIZE",     "STRING",     "THEN",      "THREADVAR",
     "TO",        "TYPE",     "UNIT",        "UNTIL",          "USES",       "VAR",       "WHILE",
-    "WITH",      "XOR",      "ABSOLUTE",    "EXTERNAL",       "FORWARD",    "INTERRUPT", "ASSEMBLER",
-    "SELF",
+    "WITH",      "XOR",
 };
 
 constexpr std::string_view LibraryUnits[] = {"CRT", "DOS", "SYSTEM", "PROTYPES", "PROSOURC", "GEN_MENU"};
