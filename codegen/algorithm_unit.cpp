@@ -22,7 +22,7 @@ PascalSource AlgorithmUnitSource(const ModuleRecord& module, const AlgorithmReco
 void GenerateAlgorithmUnit(const ModuleRecord& module, std::uint8_t number) {
   StartModuleLine(number, "Comments for Algorithm.....", module.FileName.View(), ".....");
   const std::optional<int> chosen = AlgorithmNumberOf(ReadWholeFile(TokenFileName(module)));
-  RecordFile<AlgorithmRecord> algorithms(AlgorithmFileName, RecordFile<AlgorithmRecord>::Mode::OpenExisting);
+  RecordFile<AlgorithmRecord> algorithms(AlgorithmFileName, RecordFile<AlgorithmRecord>::Mode::ReadOnly);
   AlgorithmRecord algorithm;
   // A number that is not a record of the file is a read error, as the
   // design check has said before generation began.

@@ -290,7 +290,7 @@ void CheckAlgorithmChoice(Problems& problems, const std::string& where, std::str
   }
   long count = 0;
   if (FileExists(AlgorithmFileName)) {
-    count = RecordFile<AlgorithmRecord>(AlgorithmFileName, RecordFile<AlgorithmRecord>::Mode::OpenExisting).Count();
+    count = RecordFile<AlgorithmRecord>(AlgorithmFileName, RecordFile<AlgorithmRecord>::Mode::ReadOnly).Count();
   }
   if (*number > count) {
     problems.push_back(where + "ALGORITHM " + Decimal(*number) + " IS NOT IN " + AlgorithmFileName);

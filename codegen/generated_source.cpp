@@ -1,13 +1,10 @@
 #include "codegen/generated_source.h"
 
-#include <cerrno>
-#include <cstdio>
-
-#include "common/checked_file.h"
+#include "codegen/token_reading.h"
 #include "common/console.h"
 #include "common/file_exists.h"
-#include "common/io_error.h"
 #include "common/report_file.h"
+#include "common/whole_file_writer.h"
 
 namespace kovra {
 namespace {
@@ -17,13 +14,6 @@ std::string BackupFileName(const std::string& fileName) {
   return fileName.substr(0, dot) + ".BAK";
 }
 
-bool HoldsExactly(const std::string& fileName, std::string_view text) {
-  const CheckedFile file(fileName, CheckedFile::Mode::OpenExisting);
-  if (file.Size() != text.size()) return false;
-  std::string content(text.size(), '\0');
-  if (!content.empty()) file.ReadAt(0, content.data(), content.size());
-  return content == text;
-}
 
 }  // namespace
 
@@ -31,10 +21,15 @@ std::string SourceFileName(std::string_view unitName) { return std::string(unitN
 
 std::string ReplaceGeneratedSource(const std::string& fileName, std::string_view text) {
   std::string kept;
-  if (FileExists(fileName) && !HoldsExactly(fileName, text)) {
-    kept = BackupFileName(fileName);
-    if (std::rename(fileName.c_str(), kept.c_str()) != 0) {
-      RuntimeIoErrorFromErrno(errno, FileAction::Create, kept);
+  if (FileExists(fileName)) {
+    // The earlier source is copied, not renamed, so that it stays under
+    // its own name too until the new one is complete.
+    const std::string earlier = ReadWholeFile(fileName);
+    if (earlier != text) {
+      kept = BackupFileName(fileName);
+      WholeFileWriter backup(kept);
+      backup.Write(earlier);
+      backup.Close();
     }
   }
   ReportFile source(fileName);

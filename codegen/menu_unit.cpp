@@ -2,8 +2,8 @@
 
 #include "codegen/generated_source.h"
 #include "codegen/token_reading.h"
-#include "common/file_exists.h"
 #include "common/record_file.h"
+#include "common/whole_file_writer.h"
 #include "designers/token_file_name.h"
 
 namespace kovra {
@@ -19,12 +19,14 @@ std::string UsesLine(const ModuleTable& table, const ModuleRecord& module) {
   return line + ";";
 }
 
-// Appends the menu to the menu file and returns its record number there;
-// the first menu of a run starts the file anew.
+// Adds the menu to the menu file and returns its record number there; the
+// first menu of a run starts the file anew.
 long AddToMenuDatabase(const MenuTable& menu, bool first) {
-  const bool fresh = first || !FileExists(MenuDatabaseName);
-  const auto mode = fresh ? RecordFile<MenuTable>::Mode::CreateNew : RecordFile<MenuTable>::Mode::OpenExisting;
-  RecordFile<MenuTable> database(MenuDatabaseName, mode);
+  if (first) {
+    WriteWholeFile(MenuDatabaseName, menu);
+    return 0;
+  }
+  RecordFile<MenuTable> database(MenuDatabaseName, RecordFile<MenuTable>::Mode::OpenOrCreate);
   const long record = database.Count();
   database.Write(record, menu);
   database.Close();

@@ -5,7 +5,7 @@
 namespace kovra {
 
 std::string ReadWholeFile(const std::string& name) {
-  const CheckedFile file(name, CheckedFile::Mode::OpenExisting);
+  const CheckedFile file(name, CheckedFile::Mode::ReadOnly);
   std::string bytes(file.Size(), '\0');
   if (!bytes.empty()) file.ReadAt(0, bytes.data(), bytes.size());
   return bytes;

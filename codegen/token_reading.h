@@ -15,7 +15,8 @@ namespace kovra {
 // (they are small), then its records. Reading follows the run-time error
 // convention; what the bytes mean is checked before any source is written.
 
-// Every byte of a file of the current folder, which must exist.
+// Every byte of a file of the current folder, which must exist; it is
+// opened for reading only.
 std::string ReadWholeFile(const std::string& name);
 
 // The whole records at the front of bytes, at most limit of them.
