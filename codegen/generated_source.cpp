@@ -22,15 +22,16 @@ std::string SourceFileName(std::string_view unitName) { return std::string(unitN
 std::string ReplaceGeneratedSource(const std::string& fileName, std::string_view text) {
   std::string kept;
   if (FileExists(fileName)) {
+    const std::string earlier = ReadWholeFile(fileName);
+    // A source that already holds the text stays as it is: nothing is
+    // flushed to the disk again, and the compiler sees the unit unchanged.
+    if (earlier == text) return kept;
     // The earlier source is copied, not renamed, so that it stays under
     // its own name too until the new one is complete.
-    const std::string earlier = ReadWholeFile(fileName);
-    if (earlier != text) {
-      kept = BackupFileName(fileName);
-      WholeFileWriter backup(kept);
-      backup.Write(earlier);
-      backup.Close();
-    }
+    kept = BackupFileName(fileName);
+    WholeFileWriter backup(kept);
+    backup.Write(earlier);
+    backup.Close();
   }
   ReportFile source(fileName);
   source.Write(text);

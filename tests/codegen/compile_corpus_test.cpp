@@ -9,6 +9,7 @@
 #include "codegen/types_unit.h"
 #include "common/scripted_console.h"
 #include "tests/codegen/corpus.h"
+#include "tests/codegen/forty_modules.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_folder.h"
 
@@ -25,24 +26,23 @@ std::vector<std::string> SourcesToCompile() {
   return sources;
 }
 
-// Every generated source compiles with Free Pascal in its Turbo Pascal
-// mode, together with the companion units, as the user's system does.
-TEST(GeneratedCorpus, CompilesWithFreePascalTogetherWithTheCompanionUnits) {
-  TempFolder folder;
-  InstallScriptedConsole();
-  DesignFixture f;
-  BuildCorpus(f);
+void CopyCompanionUnits() {
   for (const char* unit : {"PROSOURC.PAS", "GEN_MENU.PAS"}) {
     std::filesystem::copy_file(std::string(PASCAL_FOLDER) + "/" + unit, unit);
   }
+}
 
+// The design passes the checks, is generated, and every source compiles
+// with Free Pascal in its Turbo Pascal mode together with the companion
+// units, as the user's system does, and links into the main program.
+void GenerateAndCompile(DesignFixture& f) {
   ASSERT_EQ(DesignProblems(f.Design()), std::vector<std::string>{});
   for (int m = 1; m <= ModuleCount; ++m) {
     if (!f.Table().Module(m).FileName.Empty()) {
       ASSERT_EQ(TokenFileProblems(f.Design(), m), std::vector<std::string>{}) << "module " << m;
     }
   }
-
+  CopyCompanionUnits();
   BuildTypesUnit(f.Design());
   GenerateModules(f.Table(), f.Design());
 
@@ -51,6 +51,23 @@ TEST(GeneratedCorpus, CompilesWithFreePascalTogetherWithTheCompanionUnits) {
     EXPECT_EQ(compile.ExitCode, 0) << source << ":\n" << compile.Out << compile.Err;
   }
   EXPECT_TRUE(std::filesystem::exists("MAIN")) << "the main program was linked";
+}
+
+TEST(GeneratedSystems, CorpusOfEveryModuleTypeFieldTypeAndHostileTextCompiles) {
+  TempFolder folder;
+  InstallScriptedConsole();
+  DesignFixture f;
+  BuildCorpus(f);
+  GenerateAndCompile(f);
+}
+
+TEST(GeneratedSystems, FortyModuleSystemCompiles) {
+  TempFolder folder;
+  InstallScriptedConsole();
+  DesignFixture f;
+  BuildFortyModules(f);
+  GenerateAndCompile(f);
+  EXPECT_TRUE(std::filesystem::exists("ALG40.ppu")) << "the module no module calls compiled too";
 }
 
 }  // namespace

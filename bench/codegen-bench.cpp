@@ -1,0 +1,98 @@
+// Construct Prototype's generation of the largest system a design holds
+// (all 40 modules, three dictionaries) next to Free Pascal compiling what
+// it generated.
+//
+//   build/bench/codegen_bench                    (or bench/codegen-bench.sh)
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "codegen/generate_modules.h"
+#include "codegen/types_unit.h"
+#include "common/scripted_console.h"
+#include "tests/codegen/forty_modules.h"
+#include "tests/support/run_program.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using kovra::testing::DesignFixture;
+
+// One folder with the design's token files, kept for the whole run.
+struct FortyModuleFolder {
+  kovra::testing::TempFolder folder;
+  DesignFixture design;
+  FortyModuleFolder() {
+    kovra::InstallScriptedConsole();
+    kovra::testing::BuildFortyModules(design);
+    for (const char* unit : {"PROSOURC.PAS", "GEN_MENU.PAS"}) {
+      std::filesystem::copy_file(std::string(PASCAL_FOLDER) + "/" + unit, unit);
+    }
+  }
+};
+
+FortyModuleFolder& Folder() {
+  static FortyModuleFolder folder;
+  return folder;
+}
+
+void Generate() {
+  kovra::BuildTypesUnit(Folder().design.Design());
+  kovra::GenerateModules(Folder().design.Table(), Folder().design.Design());
+}
+
+void RemoveGenerated() {
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    const std::string name = entry.path().filename().string();
+    const std::string extension = entry.path().extension().string();
+    if ((extension == ".PAS" && name != "PROSOURC.PAS" && name != "GEN_MENU.PAS") || name == "PROMENUS.DBF") {
+      std::filesystem::remove(entry.path());
+    }
+  }
+}
+
+// PROTYPES.PAS, 40 units and the menu file written into a folder that has
+// none of them yet, as Construct Prototype writes them after its checks
+// (the console is the scripted one). Every file is flushed to the disk
+// before it takes its name.
+void GenerateFortyModules(benchmark::State& state) {
+  Folder();
+  for (auto _ : state) {
+    state.PauseTiming();
+    RemoveGenerated();
+    state.ResumeTiming();
+    Generate();
+  }
+}
+BENCHMARK(GenerateFortyModules)->Unit(benchmark::kMillisecond);
+
+// The same design generated again: every source already holds its text
+// and is left as it is; only the menu file is written anew.
+void RegenerateFortyModules(benchmark::State& state) {
+  Generate();
+  for (auto _ : state) Generate();
+}
+BENCHMARK(RegenerateFortyModules)->Unit(benchmark::kMillisecond);
+
+// Free Pascal building the generated system from nothing: the main
+// program with every unit it uses, and the one unit no module calls.
+void CompileFortyModules(benchmark::State& state) {
+  Generate();
+  for (auto _ : state) {
+    for (const auto& entry : std::filesystem::directory_iterator(".")) {
+      const std::string extension = entry.path().extension().string();
+      if (extension == ".ppu" || extension == ".o") std::filesystem::remove(entry.path());
+    }
+    for (const char* source : {"MAIN.PAS", "ALG40.PAS"}) {
+      const auto run = kovra::testing::RunProgram(FREE_PASCAL, {"-Mtp", source});
+      if (run.ExitCode != 0) state.SkipWithError(("fpc failed on " + std::string(source) + ":\n" + run.Out).c_str());
+    }
+  }
+}
+BENCHMARK(CompileFortyModules)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
