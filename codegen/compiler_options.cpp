@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "common/console.h"
-#include "common/report_file.h"
+#include "common/whole_file_writer.h"
 #include "shell/boxes.h"
 #include "shell/keys.h"
-#include "shell/title_and_children.h"
+#include "shell/help_launcher.h"
 
 namespace kovra {
 namespace {
@@ -102,7 +102,7 @@ void SetCompilerOptions() {
   crt.TextColor(15);
   crt.TextBackground(1);
   crt.ClrScr();
-  ReportFile options("COMPILER.OPT");
+  WholeFileWriter options("COMPILER.OPT");
   options.Write(CompilerOptionsText(switches));
   options.Close();
 }
