@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "codegen/implement_system.h"
 #include "common/console.h"
 #include "design/design_menu.h"
 #include "phases/define_phase.h"
@@ -37,7 +38,7 @@ struct PhaseKey {
   std::optional<Phase> Predecessor;
   std::string_view Refusal;
   Phase Own;
-  std::function<void(ProjectRecord&)> EditingMenuSteps::*Run;  // none yet for construct
+  std::function<void(ProjectRecord&)> EditingMenuSteps::*Run;
   std::optional<int> OfferColour;
   std::vector<ReportOffer> Offers;
 };
@@ -55,7 +56,8 @@ const std::vector<PhaseKey>& PhaseKeys() {
         {20, 16, "Generate Purchaser Evaluation Summary (Y/N) ?", &EditingMenuSteps::WritePurchaseReport}}},
       {'5', Phase::Evaluate, "Complete Evaluation Phase", Phase::Design, &EditingMenuSteps::DesignMenu,
        std::nullopt, {}},
-      {'6', Phase::Design, "Complete the Design Phase", Phase::Implement, nullptr, std::nullopt, {}},
+      {'6', Phase::Design, "Complete the Design Phase", Phase::Implement, &EditingMenuSteps::ConstructPrototype,
+       std::nullopt, {}},
   };
   return keys;
 }
@@ -79,13 +81,20 @@ void RunDesignMenu(ProjectRecord& project) {
              [&project](RequirementsBlock&) { FulfilRequirements(project); });
 }
 
+// The design and requirements blocks and the implement flag, handed to the
+// implementation driver; the requirements are judged by the define phase.
+void ConstructPrototype(ProjectRecord& project) {
+  ImplementSystem(project.Design, project.Requirements, project.PhaseFlag(Phase::Implement),
+                  [&project](const RequirementsBlock&) { return RequirementsFulfilled(project); });
+}
+
 }  // namespace
 
 const EditingMenuSteps& PhaseSteps() {
   static const EditingMenuSteps steps{
       SurveyPhase,       StudyPhase,          DefinePhase,         EvaluatePhase, WriteSurveyReport,
       WriteStudyReport,  WriteDefineReport,   WriteEvaluateReport, WritePurchaseReport, RunHelpViewer,
-      RunDesignMenu,
+      RunDesignMenu,     ConstructPrototype,
   };
   return steps;
 }

@@ -5,8 +5,8 @@ namespace kovra {
 struct ProjectRecord;
 
 // What the editing menu's keys run: the phases, their report writers, the
-// help viewer and the design menu. The program runs the real ones
-// (PhaseSteps()); a test can stand in its own.
+// help viewer, the design menu and Construct Prototype. The program runs
+// the real ones (PhaseSteps()); a test can stand in its own.
 struct EditingMenuSteps {
   std::function<void(ProjectRecord&)> SurveyPhase;
   std::function<void(ProjectRecord&)> StudyPhase;
@@ -19,6 +19,7 @@ struct EditingMenuSteps {
   std::function<void(const ProjectRecord&)> WritePurchaseReport;
   std::function<void()> RunHelpViewer;
   std::function<void(ProjectRecord&)> DesignMenu;
+  std::function<void(ProjectRecord&)> ConstructPrototype;
 };
 
 // The real phases, report writers and help viewer.

@@ -48,7 +48,7 @@ struct FakePhases {
             report("SURVEY.REP"),                report("STUDY.REP"),
             report("DEFINE.REP"),                report("EVALUATE.REP"),
             report("PURCHASE.REP"),              [this] { ran.push_back("help"); },
-            phase("design", DesignDone)};
+            phase("design", DesignDone),         phase("construct", ImplementDone)};
   }
 };
 
@@ -77,8 +77,7 @@ TEST(ProjectEditingMenu, GatingOfThePhases) {
       {{SurveyDone, StudyDone, DefineDone}, '5', "Complete Evaluation Phase", {}},
       {{SurveyDone, StudyDone, DefineDone, EvaluateDone, ImplementDone}, '6', "Complete the Design Phase", {}},
       {{EvaluateDone}, '5', nullptr, {"design"}},
-      // Construct has nothing behind it yet: back to the menu.
-      {{DesignDone}, '6', nullptr, {}},
+      {{DesignDone}, '6', nullptr, {"construct"}},
   };
   for (const Case& c : cases) {
     const std::string name = std::string("key ") + c.key;
