@@ -70,5 +70,26 @@ TEST(GeneratedSystems, FortyModuleSystemCompiles) {
   EXPECT_TRUE(std::filesystem::exists("ALG40.ppu")) << "the module no module calls compiled too";
 }
 
+// A number typed beyond the range of INTEGER is a conversion error that the
+// input procedure answers with 0, not a range error that stops the program
+// (its units are compiled with range checking on, as COMPILER.OPT asks).
+TEST(GeneratedSystems, NumberOutOfIntegerRangeIsAConversionError) {
+  TempFolder folder;
+  InstallScriptedConsole();
+  DesignFixture f;
+  CopyCompanionUnits();
+  BuildTypesUnit(f.Design());
+  WriteFileBytes("VALTEST.PAS",
+                 "PROGRAM VALTEST;\r\nUSES PROSOURC;\r\nVAR I: INTEGER; R: REAL; E: WORD;\r\nBegin\r\n"
+                 "  I := 7; VAL('40000', I, E); WRITELN(I, ' ', E <> 0);\r\n"
+                 "  VAL('-32768', I, E); WRITELN(I, ' ', E);\r\n"
+                 "  VAL('2.5', R, E); WRITELN(R:1:1, ' ', E);\r\nEND.\r\n");
+  const ProgramRun compile = RunProgram(FREE_PASCAL, {"-Mtp", "-Cr", "-Ci", "VALTEST.PAS"});
+  ASSERT_EQ(compile.ExitCode, 0) << compile.Out;
+  const ProgramRun run = RunProgram("./VALTEST", {});
+  EXPECT_EQ(run.ExitCode, 0) << run.Err;
+  EXPECT_EQ(run.Out, "7 TRUE\n-32768 0\n2.5 0\n");
+}
+
 }  // namespace
 }  // namespace kovra::testing
