@@ -5,8 +5,8 @@
 #include "common/console.h"
 #include "common/whole_file_writer.h"
 #include "shell/boxes.h"
-#include "shell/keys.h"
 #include "shell/help_launcher.h"
+#include "shell/keys.h"
 
 namespace kovra {
 namespace {

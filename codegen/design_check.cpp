@@ -48,9 +48,12 @@ std::string InitialValueProblem(const DictionaryField& field) {
   switch (field.Type) {
     case FieldInteger:
       return IsIntegerConstant(value) ? "" : "INITIAL VALUE " + value + " IS NO INTEGER FROM -32768 TO 32767";
-    case FieldReal: return IsRealConstant(value) ? "" : "INITIAL VALUE " + value + " IS NO REAL NUMBER";
-    case FieldBoolean: return IsBooleanConstant(value) ? "" : "INITIAL VALUE " + value + " IS NEITHER TRUE NOR FALSE";
-    default: return {};
+    case FieldReal:
+      return IsRealConstant(value) ? "" : "INITIAL VALUE " + value + " IS NO REAL NUMBER";
+    case FieldBoolean:
+      return IsBooleanConstant(value) ? "" : "INITIAL VALUE " + value + " IS NEITHER TRUE NOR FALSE";
+    default:
+      return {};
   }
 }
 
@@ -211,7 +214,8 @@ void CheckFormTokens(Problems& problems, const std::string& where, std::string_v
       problems.push_back(where + "TEXT AT " + Place(token.X, token.Y) + " IS OFF THE SCREEN");
     }
     const bool boxInOrder = token.X <= token.Right() && token.Y <= token.Bottom();
-    if (token.Kind == FormBox && (!OnScreen(token.X, token.Y) || !OnScreen(token.Right(), token.Bottom()) || !boxInOrder)) {
+    if (token.Kind == FormBox &&
+        (!OnScreen(token.X, token.Y) || !OnScreen(token.Right(), token.Bottom()) || !boxInOrder)) {
       problems.push_back(where + "BOX FROM " + Place(token.X, token.Y) + " TO " + Place(token.Right(), token.Bottom()) +
                          " IS NO BOX ON THE SCREEN");
     }
@@ -253,8 +257,7 @@ void CheckReportToken(Problems& problems, const std::string& where, std::string_
 
 // What the menu builder lets into a choice's statement.
 bool IsExecuteCharacter(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == ':' || c == '=' ||
-         c == '_';
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == ':' || c == '=' || c == '_';
 }
 
 void CheckMenuDesign(Problems& problems, const std::string& where, std::string_view bytes) {
@@ -346,13 +349,24 @@ std::vector<std::string> TokenFileProblems(const DesignBlock& design, int m) {
   const std::string where = "TOKEN FILE OF MODULE #" + Decimal(m) + ": ";
   const std::string bytes = ReadWholeFile(TokenFileName(module));
   switch (module.Type) {
-    case ModuleMenu: CheckMenuDesign(problems, where, bytes); break;
+    case ModuleMenu:
+      CheckMenuDesign(problems, where, bytes);
+      break;
     case ModuleInput:
-    case ModuleOutput: CheckFieldTokens(problems, where, bytes, design, module); break;
-    case ModuleScreenForm: CheckFormTokens(problems, where, bytes); break;
-    case ModuleReport: CheckReportToken(problems, where, bytes, design, module); break;
-    case ModuleAlgorithm: CheckAlgorithmChoice(problems, where, bytes); break;
-    default: break;
+    case ModuleOutput:
+      CheckFieldTokens(problems, where, bytes, design, module);
+      break;
+    case ModuleScreenForm:
+      CheckFormTokens(problems, where, bytes);
+      break;
+    case ModuleReport:
+      CheckReportToken(problems, where, bytes, design, module);
+      break;
+    case ModuleAlgorithm:
+      CheckAlgorithmChoice(problems, where, bytes);
+      break;
+    default:
+      break;
   }
   return problems;
 }

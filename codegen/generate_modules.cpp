@@ -14,13 +14,24 @@ void GenerateModules(const ModuleTable& table, const DesignBlock& design) {
     if (module.FileName.Empty()) continue;
     const auto number = static_cast<std::uint8_t>(m);
     switch (module.Type) {
-      case ModuleMenu: GenerateMenuUnit(table, number); break;
+      case ModuleMenu:
+        GenerateMenuUnit(table, number);
+        break;
       case ModuleInput:
-      case ModuleOutput: GenerateIOUnit(table, number, design); break;
-      case ModuleScreenForm: GenerateScreenUnit(module, number); break;
-      case ModuleReport: GenerateReportUnit(module, number, design); break;
-      case ModuleAlgorithm: GenerateAlgorithmUnit(module, number); break;
-      default: break;  // no generator for other types
+      case ModuleOutput:
+        GenerateIOUnit(table, number, design);
+        break;
+      case ModuleScreenForm:
+        GenerateScreenUnit(module, number);
+        break;
+      case ModuleReport:
+        GenerateReportUnit(module, number, design);
+        break;
+      case ModuleAlgorithm:
+        GenerateAlgorithmUnit(module, number);
+        break;
+      default:
+        break;  // no generator for other types
     }
   }
 }

@@ -14,7 +14,6 @@ std::string BackupFileName(const std::string& fileName) {
   return fileName.substr(0, dot) + ".BAK";
 }
 
-
 }  // namespace
 
 std::string SourceFileName(std::string_view unitName) { return std::string(unitName) + ".PAS"; }

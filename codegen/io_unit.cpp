@@ -30,27 +30,37 @@ void Position(PascalSource& source, const FormToken& token) {
 void Display(PascalSource& source, const std::string& name, const DictionaryField& field) {
   switch (field.Type) {
     case FieldString:
-    case FieldInteger: source.Line(b5 + "Write (" + name + ");"); break;
-    case FieldReal: source.Line(b5 + "Write (" + name + ":1:" + Decimal(field.Decimals) + ");"); break;
+    case FieldInteger:
+      source.Line(b5 + "Write (" + name + ");");
+      break;
+    case FieldReal:
+      source.Line(b5 + "Write (" + name + ":1:" + Decimal(field.Decimals) + ");");
+      break;
     case FieldBoolean:
       source.Line("  IF " + name + " THEN Write ('T')");
       source.Line("                   ELSE Write ('F');");
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
 void Input(PascalSource& source, const std::string& name, const DictionaryField& field, int length) {
   switch (field.Type) {
-    case FieldString: source.Line(b5 + "GET_STRING(" + name + "," + Decimal(length) + ");"); break;
+    case FieldString:
+      source.Line(b5 + "GET_STRING(" + name + "," + Decimal(length) + ");");
+      break;
     case FieldInteger:
     case FieldReal:
       source.Line(b5 + "GET_STRING(NUMBER," + Decimal(length) + ");");
       source.Lines({b20 + "VAL(NUMBER, " + name + ", ERR_NUM);", b20 + "NUMBER:='';",
                     b20 + "IF (ERR_NUM<>0) THEN " + name + (field.Type == FieldInteger ? ":=0;" : ":=0.0;")});
       break;
-    case FieldBoolean: source.Line(b5 + "GET_STRING(" + name + ", 5);"); break;
-    default: break;
+    case FieldBoolean:
+      source.Line(b5 + "GET_STRING(" + name + ", 5);");
+      break;
+    default:
+      break;
   }
 }
 
@@ -60,10 +70,14 @@ void Input(PascalSource& source, const std::string& name, const DictionaryField&
 std::string KeepRecordLine(const std::string& firstName, const DictionaryField& first, int n) {
   const std::string write = "WRITE_USR" + Decimal(n) + "(F, DATA);";
   switch (first.Type) {
-    case FieldInteger: return b10 + "IF DATA." + firstName + " <> 0 THEN " + write;
-    case FieldReal: return b10 + "IF DATA." + firstName + " <> 0.0 THEN " + write;
-    case FieldBoolean: return b10 + write;
-    default: return b10 + "IF DATA." + firstName + " <> '' THEN " + write;
+    case FieldInteger:
+      return b10 + "IF DATA." + firstName + " <> 0 THEN " + write;
+    case FieldReal:
+      return b10 + "IF DATA." + firstName + " <> 0.0 THEN " + write;
+    case FieldBoolean:
+      return b10 + write;
+    default:
+      return b10 + "IF DATA." + firstName + " <> '' THEN " + write;
   }
 }
 
@@ -88,21 +102,36 @@ PascalSource IOUnitSource(const ModuleTable& table, int number, const DataDictio
   const std::string formProcedure = form == 0 ? std::string() : table.Module(form).ModuleName.str();
 
   PascalSource source;
-  source.Lines({"UNIT " + module.FileName.str() + ";", "", "INTERFACE",
-                UsesLine("     USES CRT, PROTYPES, PROSOURC", table, module), "", "PROCEDURE " + procedure + ";", "",
-                "IMPLEMENTATION", "", "PROCEDURE " + procedure + ";", "VAR DATA   :USR_DATA" + n + ";",
-                "    DONE   :BOOLEAN;", "    DATA_OK:BOOLEAN;", "    F_KEY  :BOOLEAN;", "    CHOICE :CHAR;",
-                "    F      :USR_FILE" + n + ";", "    NUMBER :STRING[30];", "    ERR_NUM:WORD;", "Begin ",
-                b5 + "ASSIGN (F," + dataFile + ");", ""});
+  source.Lines({"UNIT " + module.FileName.str() + ";",
+                "",
+                "INTERFACE",
+                UsesLine("     USES CRT, PROTYPES, PROSOURC", table, module),
+                "",
+                "PROCEDURE " + procedure + ";",
+                "",
+                "IMPLEMENTATION",
+                "",
+                "PROCEDURE " + procedure + ";",
+                "VAR DATA   :USR_DATA" + n + ";",
+                "    DONE   :BOOLEAN;",
+                "    DATA_OK:BOOLEAN;",
+                "    F_KEY  :BOOLEAN;",
+                "    CHOICE :CHAR;",
+                "    F      :USR_FILE" + n + ";",
+                "    NUMBER :STRING[30];",
+                "    ERR_NUM:WORD;",
+                "Begin ",
+                b5 + "ASSIGN (F," + dataFile + ");",
+                ""});
   if (input) {
     source.Lines({b5 + "IF NOT FILE_EXIST(" + dataFile + ")", b5 + "THEN REWRITE(F)", b5 + "ELSE BEGIN",
                   b5 + "         RESET(F);", b5 + "         SEEK (F, FILESIZE(F));", b5 + "     END;"});
   } else {
-    source.Lines({b5 + "IF NOT FILE_EXIST(" + dataFile + ") THEN EXIT;", b5 + "RESET (F);",
-                  b5 + "IF FILESIZE(F)=0 THEN EXIT;"});
+    source.Lines(
+        {b5 + "IF NOT FILE_EXIST(" + dataFile + ") THEN EXIT;", b5 + "RESET (F);", b5 + "IF FILESIZE(F)=0 THEN EXIT;"});
   }
-  source.Lines({"", b5 + "DONE:=FALSE;", b5 + "REPEAT", "", b10 + "CLR_USR_DATA" + n + "(DATA);",
-                b10 + formProcedure + ";"});
+  source.Lines(
+      {"", b5 + "DONE:=FALSE;", b5 + "REPEAT", "", b10 + "CLR_USR_DATA" + n + "(DATA);", b10 + formProcedure + ";"});
   if (input) {
     source.Lines({b10 + "DATA_OK:=FALSE;", b10 + "REPEAT"});
   } else {
@@ -125,17 +154,18 @@ PascalSource IOUnitSource(const ModuleTable& table, int number, const DataDictio
   }
   source.Line(b15 + "End; ");
   if (input) {
-    source.Lines({b15 + "GOTOXY(1,25); CLREOL; GOTOXY(25,25);", b15 + "Write (" + Literal("ABOVE DATA CORRECT (Y/N) ?") + ");",
+    source.Lines({b15 + "GOTOXY(1,25); CLREOL; GOTOXY(25,25);",
+                  b15 + "Write (" + Literal("ABOVE DATA CORRECT (Y/N) ?") + ");",
                   b15 + "CHOICE:=UPCASE(GET_CHOICE(F_KEY));", b15 + "Write (CHOICE);  GOTOXY(1,25); CLREOL;",
                   b15 + "IF CHOICE='Y' THEN DATA_OK:=TRUE;", b10 + "UNTIL DATA_OK;", "",
                   KeepRecordLine(tokens.front().Text.str(), FieldOf(dictionary, tokens.front()), module.Dictionary)});
   }
-  source.Lines({"",
-                b10 + "GOTOXY(25,25); Write (" + Literal(input ? "ENTER MORE DATA (Y/N) ?" : "DISPLAY MORE DATA (Y/N) ?") + ");",
-                b10 + "CHOICE:=UPCASE(GET_CHOICE(F_KEY));", b10 + "Write (CHOICE);",
-                b10 + "IF CHOICE='N' THEN DONE:=TRUE;", b10 + "GOTOXY(1,25); CLREOL;",
-                input ? b5 + "UNTIL DONE;" : b5 + "UNTIL (DONE) OR (EOF(F));", b5 + "CLOSE (F);", "End; ",
-                "END. (* END OF UNIT *)"});
+  source.Lines(
+      {"",
+       b10 + "GOTOXY(25,25); Write (" + Literal(input ? "ENTER MORE DATA (Y/N) ?" : "DISPLAY MORE DATA (Y/N) ?") + ");",
+       b10 + "CHOICE:=UPCASE(GET_CHOICE(F_KEY));", b10 + "Write (CHOICE);", b10 + "IF CHOICE='N' THEN DONE:=TRUE;",
+       b10 + "GOTOXY(1,25); CLREOL;", input ? b5 + "UNTIL DONE;" : b5 + "UNTIL (DONE) OR (EOF(F));", b5 + "CLOSE (F);",
+       "End; ", "END. (* END OF UNIT *)"});
   return source;
 }
 

@@ -45,12 +45,27 @@ PascalSource MenuUnitSource(const ModuleTable& table, int number, const MenuDesi
     source.Lines({"UNIT " + module.FileName.str() + ";", "INTERFACE", UsesLine(table, module),
                   "PROCEDURE " + procedure + ";", "IMPLEMENTATION", "", "PROCEDURE " + procedure + ";"});
   }
-  source.Lines({"VAR MENU  :MENU_REC;", "    DONE  :BOOLEAN;", "    CHOICE:CHAR;", "    F     :FILE OF MENU_REC;",
-                "Begin ", "", b5 + "(* SET PTR IN MENU FILE, THEN READ IN REQUIRED MENU *)",
-                b5 + "ASSIGN(F," + Literal(MenuDatabaseName) + ");", b5 + "RESET (F);",
-                b5 + "SEEK  (F," + Decimal(record) + ");", b5 + "READ  (F, MENU);", b5 + "CLOSE (F);", "",
-                b5 + "CheckBreak:=TRUE;", b5 + "DONE:=FALSE;", b5 + "REPEAT", b10 + "DISPLAY_MENU(MENU);",
-                b10 + "DISPLAY_TIME_DATE;", b10 + "DISPLAY_SYSTEM_STATS;", b10 + "GET_MENU_RESPONCE(MENU,CHOICE);", "",
+  source.Lines({"VAR MENU  :MENU_REC;",
+                "    DONE  :BOOLEAN;",
+                "    CHOICE:CHAR;",
+                "    F     :FILE OF MENU_REC;",
+                "Begin ",
+                "",
+                b5 + "(* SET PTR IN MENU FILE, THEN READ IN REQUIRED MENU *)",
+                b5 + "ASSIGN(F," + Literal(MenuDatabaseName) + ");",
+                b5 + "RESET (F);",
+                b5 + "SEEK  (F," + Decimal(record) + ");",
+                b5 + "READ  (F, MENU);",
+                b5 + "CLOSE (F);",
+                "",
+                b5 + "CheckBreak:=TRUE;",
+                b5 + "DONE:=FALSE;",
+                b5 + "REPEAT",
+                b10 + "DISPLAY_MENU(MENU);",
+                b10 + "DISPLAY_TIME_DATE;",
+                b10 + "DISPLAY_SYSTEM_STATS;",
+                b10 + "GET_MENU_RESPONCE(MENU,CHOICE);",
+                "",
                 b10 + "CASE CHOICE OF"});
   for (int i = 0; i < MenuChoiceCount; ++i) {
     if (design.Menu.Items[i].Empty()) continue;

@@ -31,8 +31,7 @@ std::string CentredLine(const PString<30>& name, const std::string& row) {
 void WriteHeadingProcedure(PascalSource& source, const ReportToken& report) {
   const std::string rule = " Write (" + Literal(std::string(80, '=')) + ");";
   source.Lines({"PROCEDURE DISPLAY_HEADING(VAR PAGE:BYTE);", "VAR MM,DD,YY,DOW,HH,SS,HOS:WORD;", "Begin ",
-                b5 + "TextBackGround(0);", b5 + "TextColor (15);", b5 + "ClrScr;", "",
-                b5 + "GetDate(YY,MM,DD,DOW);",
+                b5 + "TextBackGround(0);", b5 + "TextColor (15);", b5 + "ClrScr;", "", b5 + "GetDate(YY,MM,DD,DOW);",
                 b5 + "GOTOXY( 1, 1);  Write ('DATE:',MM:2,'/',DD:2,'/',YY:2);", b5 + "GetTime(HH,MM,SS,HOS);",
                 b5 + "GOTOXY( 1, 2);  Write ('TIME:',HH:2,':',MM:2,':',SS:2);",
                 b5 + "GOTOXY(73, 1);  Write ('PAGE:',PAGE:3);", CentredLine(report.CompanyName, " 3"),
@@ -49,8 +48,12 @@ void WriteDetail(PascalSource& source, int k, const ReportColumn& column, const 
   const std::string name = column.NamePath.str();
   source.Part(b15 + "GOTOXY(" + TwoColumns(column.X) + ",8+INDEX);");
   switch (field.Type) {
-    case FieldString: source.Line("  Write (" + name + ");"); break;
-    case FieldInteger: source.Line("  Write (" + name + ":" + Decimal(field.Size) + ");"); break;
+    case FieldString:
+      source.Line("  Write (" + name + ");");
+      break;
+    case FieldInteger:
+      source.Line("  Write (" + name + ":" + Decimal(field.Size) + ");");
+      break;
     case FieldReal:
       source.Line("  Write (" + name + ":" + Decimal(field.Size) + ":" + Decimal(field.Decimals) + ");");
       break;
@@ -58,7 +61,9 @@ void WriteDetail(PascalSource& source, int k, const ReportColumn& column, const 
       source.Line("  IF " + name + " THEN Write ('T')");
       source.Line("                   ELSE Write ('F');");
       break;
-    default: source.Line(""); break;
+    default:
+      source.Line("");
+      break;
   }
   if (!KeepsTotal(column, field)) return;
   const std::string total = "TOTALS[" + Decimal(k) + "]";
@@ -73,8 +78,7 @@ void WriteTotal(PascalSource& source, int k, const ReportColumn& column, const D
 
 }  // namespace
 
-PascalSource ReportUnitSource(const ModuleRecord& module, const DataDictionary& dictionary,
-                              const ReportToken& report) {
+PascalSource ReportUnitSource(const ModuleRecord& module, const DataDictionary& dictionary, const ReportToken& report) {
   const std::string n = Decimal(module.Dictionary);
   const std::string dataFile = Literal("USRFILE" + n + ".DBF");
   const std::string procedure = module.ModuleName.str();
@@ -82,13 +86,28 @@ PascalSource ReportUnitSource(const ModuleRecord& module, const DataDictionary& 
   source.Lines({"UNIT " + module.FileName.str() + ";", "", "INTERFACE", "     USES CRT, DOS, PROTYPES, PROSOURC;", "",
                 "PROCEDURE " + procedure + ";", "", "IMPLEMENTATION", ""});
   WriteHeadingProcedure(source, report);
-  source.Lines({"PROCEDURE " + procedure + ";", "VAR INDEX,", "    PAGE  :BYTE;", "    TOTALS:ARRAY[1..10] OF REAL;",
-                "    DATA  :USR_DATA" + n + ";", "    F     :USR_FILE" + n + ";", "Begin ",
-                b5 + "ASSIGN (F," + dataFile + ");", "", b5 + "IF NOT FILE_EXIST(" + dataFile + ") THEN EXIT;",
-                b5 + "RESET (F);", b5 + "IF FILESIZE(F)=0 THEN EXIT;", "",
-                b5 + "FOR INDEX:=1 TO 10 DO TOTALS [INDEX]:=0.0;", b5 + "PAGE :=1;", b5 + "INDEX:=0;",
-                b5 + "DISPLAY_HEADING(PAGE);", b5 + "REPEAT", b10 + "READ_USR" + n + "(F, DATA);",
-                b10 + "INC(INDEX);", b10 + "WITH DATA DO", b10 + "Begin "});
+  source.Lines({"PROCEDURE " + procedure + ";",
+                "VAR INDEX,",
+                "    PAGE  :BYTE;",
+                "    TOTALS:ARRAY[1..10] OF REAL;",
+                "    DATA  :USR_DATA" + n + ";",
+                "    F     :USR_FILE" + n + ";",
+                "Begin ",
+                b5 + "ASSIGN (F," + dataFile + ");",
+                "",
+                b5 + "IF NOT FILE_EXIST(" + dataFile + ") THEN EXIT;",
+                b5 + "RESET (F);",
+                b5 + "IF FILESIZE(F)=0 THEN EXIT;",
+                "",
+                b5 + "FOR INDEX:=1 TO 10 DO TOTALS [INDEX]:=0.0;",
+                b5 + "PAGE :=1;",
+                b5 + "INDEX:=0;",
+                b5 + "DISPLAY_HEADING(PAGE);",
+                b5 + "REPEAT",
+                b10 + "READ_USR" + n + "(F, DATA);",
+                b10 + "INC(INDEX);",
+                b10 + "WITH DATA DO",
+                b10 + "Begin "});
   for (int k = 1; k <= ReportColumnCount; ++k) {
     const ReportColumn& column = report.Columns[k - 1];
     if (InUse(column)) WriteDetail(source, k, column, FieldOf(dictionary, column));

@@ -11,8 +11,7 @@ namespace kovra {
 // report procedure pages through the dictionary's data file eight records
 // a page with running totals. Every column in use points to a simple field
 // of the dictionary.
-PascalSource ReportUnitSource(const ModuleRecord& module, const DataDictionary& dictionary,
-                              const ReportToken& report);
+PascalSource ReportUnitSource(const ModuleRecord& module, const DataDictionary& dictionary, const ReportToken& report);
 
 // Reads the module's report token file (an empty one is a new design with
 // no column) and writes its unit, with its console line.

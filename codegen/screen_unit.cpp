@@ -50,15 +50,24 @@ void WriteBox(PascalSource& source, const FormToken& box) {
 void WriteToken(PascalSource& source, const FormToken& token) {
   const std::string b5 = Indent(5);
   switch (token.Kind) {
-    case FormClearWindow: source.Line(b5 + "ClrScr;"); break;
-    case FormTextColour: source.Line(b5 + "TextColor (" + TwoColumns(token.Colour()) + ");"); break;
-    case FormBackgroundColour: source.Line(b5 + "TextBackGround(" + TwoColumns(token.Colour()) + ");"); break;
+    case FormClearWindow:
+      source.Line(b5 + "ClrScr;");
+      break;
+    case FormTextColour:
+      source.Line(b5 + "TextColor (" + TwoColumns(token.Colour()) + ");");
+      break;
+    case FormBackgroundColour:
+      source.Line(b5 + "TextBackGround(" + TwoColumns(token.Colour()) + ");");
+      break;
     case FormText:
       source.Line(b5 + "GOTOXY(" + TwoColumns(token.X) + "," + TwoColumns(token.Y) + ");" + b5 + "Write (" +
                   Literal(token.Text.View()) + ");");
       break;
-    case FormBox: WriteBox(source, token); break;
-    default: break;
+    case FormBox:
+      WriteBox(source, token);
+      break;
+    default:
+      break;
   }
 }
 

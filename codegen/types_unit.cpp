@@ -11,11 +11,16 @@ constexpr int MaxClearingDepth = 5;
 
 std::string TypeWord(std::uint8_t type) {
   switch (type) {
-    case FieldString: return "STRING   ";
-    case FieldInteger: return "INTEGER  ";
-    case FieldReal: return "REAL     ";
-    case FieldBoolean: return "BOOLEAN  ";
-    default: return "USR_DATA" + Decimal(NestedDictionary(type));
+    case FieldString:
+      return "STRING   ";
+    case FieldInteger:
+      return "INTEGER  ";
+    case FieldReal:
+      return "REAL     ";
+    case FieldBoolean:
+      return "BOOLEAN  ";
+    default:
+      return "USR_DATA" + Decimal(NestedDictionary(type));
   }
 }
 
@@ -36,9 +41,12 @@ std::string ClearValue(const DictionaryField& field) {
   if (field.Type == FieldString) return value.empty() ? " ''" : Literal(value);
   if (!value.empty()) return value;
   switch (field.Type) {
-    case FieldInteger: return " 0";
-    case FieldReal: return " 0.0";
-    default: return " FALSE";
+    case FieldInteger:
+      return " 0";
+    case FieldReal:
+      return " 0.0";
+    default:
+      return " FALSE";
   }
 }
 
@@ -64,8 +72,8 @@ void WriteClearingLines(PascalSource& source, const DataDictionary& dictionary, 
 
 PascalSource TypesUnitSource(const DataDictionary& dictionary) {
   PascalSource source;
-  source.Lines({"(* Data types of the system, written from its data dictionaries *)", "UNIT PROTYPES;", "",
-                "INTERFACE", "", "TYPE"});
+  source.Lines({"(* Data types of the system, written from its data dictionaries *)", "UNIT PROTYPES;", "", "INTERFACE",
+                "", "TYPE"});
   // A record type is declared after the record types its fields hold.
   for (const int i : RecordDeclarationOrder(dictionary)) WriteRecordType(source, dictionary, i);
   for (int i = 1; i <= DictionaryCount; ++i) {
@@ -77,8 +85,8 @@ PascalSource TypesUnitSource(const DataDictionary& dictionary) {
   }
   source.Lines({"", "IMPLEMENTATION", ""});
   for (int i = 1; i <= DictionaryCount; ++i) {
-    source.Lines({"PROCEDURE CLR_USR_DATA" + Decimal(i) + ";", "Begin ", Indent(5) + "WITH DATA DO",
-                  Indent(5) + "Begin "});
+    source.Lines(
+        {"PROCEDURE CLR_USR_DATA" + Decimal(i) + ";", "Begin ", Indent(5) + "WITH DATA DO", Indent(5) + "Begin "});
     WriteClearingLines(source, dictionary, i, 1);
     source.Lines({Indent(5) + "End; ", "End; ", ""});
   }

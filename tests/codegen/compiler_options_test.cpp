@@ -1,8 +1,9 @@
+#include "codegen/compiler_options.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "codegen/compiler_options.h"
 #include "common/console.h"
 #include "common/dos_keys.h"
 #include "common/scripted_console.h"

@@ -35,32 +35,37 @@ inline void BuildCorpus(DesignFixture& f) {
   f.Module(14, "STREETS", "ShowStreets", ModuleOutput, {12}, 2);
 
   WriteFileBytes("MAIN.TKN", BytesOf(MakeMenuDesign("Bob's {Main} Menu *)", {{'1', "Data 'n' more", "ShowDataMenu"},
-                                                                            {'2', "Report", "CustReport"},
-                                                                            {'\'', "Apostrophe key", "CalcIt"},
-                                                                            {'Q', "Quit", "DONE:=TRUE"}})));
+                                                                             {'2', "Report", "CustReport"},
+                                                                             {'\'', "Apostrophe key", "CalcIt"},
+                                                                             {'Q', "Quit", "DONE:=TRUE"}})));
   WriteFileBytes("DATAMENU.TKN", BytesOf(MakeMenuDesign("Data", {{'A', "Add", "AddCust"},
-                                                                  {'S', "Show", "ShowCust"},
-                                                                  {'D', "Deeper", "DeepMenu"},
-                                                                  {'L', "Location", "AddLocation"},
-                                                                  {'T', "Street", "AddStreet"},
-                                                                  {'U', "Streets", "ShowStreets"},
-                                                                  {'E', "Empty branch", ""},
-                                                                  {'Q', "Back", "DONE:=TRUE"}})));
-  WriteFileBytes("DEEP1.TKN", BytesOf(MakeMenuDesign("Deep", {{'D', "Deeper", "DeeperMenu"}, {'Q', "Back", "DONE:=TRUE"}})));
+                                                                 {'S', "Show", "ShowCust"},
+                                                                 {'D', "Deeper", "DeepMenu"},
+                                                                 {'L', "Location", "AddLocation"},
+                                                                 {'T', "Street", "AddStreet"},
+                                                                 {'U', "Streets", "ShowStreets"},
+                                                                 {'E', "Empty branch", ""},
+                                                                 {'Q', "Back", "DONE:=TRUE"}})));
+  WriteFileBytes("DEEP1.TKN",
+                 BytesOf(MakeMenuDesign("Deep", {{'D', "Deeper", "DeeperMenu"}, {'Q', "Back", "DONE:=TRUE"}})));
   WriteFileBytes("DEEP2.TKN", BytesOf(MakeMenuDesign("Deeper", {{'Q', "Back", "DONE:=TRUE"}})));
 
   WriteFileBytes("CUSTFORM.TKN",
-                 BytesOf(std::vector<FormToken>{
-                     ColourToken(FormTextColour, 14), ColourToken(FormBackgroundColour, 1),
-                     {0, 0, 0, 0, 0, FormClearWindow, {}}, TextToken(5, 2, "Customer's {form} *) 'x'"),
-                     TextToken(5, 3, std::string("bell\x07 esc\x1B end\x1A crlf\r\n")), BoxToken(1, 1, 80, 23),
-                     BoxToken(10, 5, 30, 12, true), BoxToken(40, 5, 41, 5), FieldToken(20, 6, 1, 1, "NAME")}));
+                 BytesOf(std::vector<FormToken>{ColourToken(FormTextColour, 14),
+                                                ColourToken(FormBackgroundColour, 1),
+                                                {0, 0, 0, 0, 0, FormClearWindow, {}},
+                                                TextToken(5, 2, "Customer's {form} *) 'x'"),
+                                                TextToken(5, 3, std::string("bell\x07 esc\x1B end\x1A crlf\r\n")),
+                                                BoxToken(1, 1, 80, 23),
+                                                BoxToken(10, 5, 30, 12, true),
+                                                BoxToken(40, 5, 41, 5),
+                                                FieldToken(20, 6, 1, 1, "NAME")}));
   WriteFileBytes("LOCFORM.TKN", "");
-  WriteFileBytes("CUSTIN.TKN", BytesOf(std::vector<FormToken>{
-                                   FieldToken(20, 6, 1, 1, "NAME", 20), FieldToken(20, 7, 2, 1, "AGE", 3),
-                                   FieldToken(20, 8, 3, 1, "BALANCE", 8), FieldToken(20, 9, 5, 1, "ACTIVE", 1),
-                                   FieldToken(20, 10, 2, 2, "ADDR.STREET", 30),
-                                   FieldToken(20, 11, 2, 3, "ADDR.LOC.LAT", 9)}));
+  WriteFileBytes("CUSTIN.TKN",
+                 BytesOf(std::vector<FormToken>{
+                     FieldToken(20, 6, 1, 1, "NAME", 20), FieldToken(20, 7, 2, 1, "AGE", 3),
+                     FieldToken(20, 8, 3, 1, "BALANCE", 8), FieldToken(20, 9, 5, 1, "ACTIVE", 1),
+                     FieldToken(20, 10, 2, 2, "ADDR.STREET", 30), FieldToken(20, 11, 2, 3, "ADDR.LOC.LAT", 9)}));
   WriteFileBytes("CUSTOUT.TKN", ReadFileBytes("CUSTIN.TKN"));
   WriteFileBytes("LOCIN.TKN", BytesOf(std::vector<FormToken>{FieldToken(5, 5, 1, 3, "VISITED", 1),
                                                              FieldToken(5, 6, 2, 3, "LAT", 9)}));
@@ -80,12 +85,12 @@ inline void BuildCorpus(DesignFixture& f) {
   WriteFileBytes("CUSTREP.TKN", BytesOf(report));
 
   WriteFileBytes("ALGO1.TKN", "2\r\n");
-  WriteFileBytes("KOVRAALG.DBF", BytesOf(std::vector<AlgorithmRecord>{
-                                     Algorithm({{1, "First"}}),
-                                     Algorithm({{1, "Sum {it} up *) now"},
-                                                {2, "a } closes; a { opens"},
-                                                {3, std::string("ctrl-z \x1A and cr \r here")},
-                                                {30, "it's the last line of thirty!"}})}));
+  WriteFileBytes("KOVRAALG.DBF",
+                 BytesOf(std::vector<AlgorithmRecord>{Algorithm({{1, "First"}}),
+                                                      Algorithm({{1, "Sum {it} up *) now"},
+                                                                 {2, "a } closes; a { opens"},
+                                                                 {3, std::string("ctrl-z \x1A and cr \r here")},
+                                                                 {30, "it's the last line of thirty!"}})}));
 }
 
 }  // namespace kovra::testing

@@ -1,10 +1,11 @@
+#include "codegen/design_check.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "codegen/design_check.h"
 #include "tests/codegen/design_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -182,22 +183,27 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TokenCheck,
     ::testing::Values(
         TokenCase{"GoodInput", 2, [](DesignFixture&) { return BytesOf(Name); }, {}},
-        TokenCase{"InputOfWrongSize", 2, [](DesignFixture&) { return BytesOf(Name).substr(0, 80); },
+        TokenCase{"InputOfWrongSize",
+                  2,
+                  [](DesignFixture&) { return BytesOf(Name).substr(0, 80); },
                   {"TOKEN FILE OF MODULE #2: SIZE 80 IS NO WHOLE NUMBER OF 87-BYTE RECORDS"}},
-        TokenCase{"EmptyInput", 2, [](DesignFixture&) { return std::string(); },
+        TokenCase{"EmptyInput",
+                  2,
+                  [](DesignFixture&) { return std::string(); },
                   {"TOKEN FILE OF MODULE #2: HOLDS NO DATA FIELD (MAKE ITS MODULE IMAGE AGAIN)"}},
-        TokenCase{"InputFieldsThatAreNotWhereTheirNamesLead", 2,
+        TokenCase{"InputFieldsThatAreNotWhereTheirNamesLead",
+                  2,
                   [](DesignFixture&) {
-                    return BytesOf(std::vector<FormToken>{FieldToken(5, 3, 2, 1, "NAME", 20),
-                                                          FieldToken(0, 30, 1, 1, "NAME", 20),
-                                                          FieldToken(5, 4, 1, 1, "NAME); HALT; (", 20),
-                                                          TextToken(1, 1, "TEXT")});
+                    return BytesOf(
+                        std::vector<FormToken>{FieldToken(5, 3, 2, 1, "NAME", 20), FieldToken(0, 30, 1, 1, "NAME", 20),
+                                               FieldToken(5, 4, 1, 1, "NAME); HALT; (", 20), TextToken(1, 1, "TEXT")});
                   },
                   {"TOKEN FILE OF MODULE #2: FIELD NAME IS NOT IN DICTIONARY 1 WHERE THE DESIGN PUT IT",
                    "TOKEN FILE OF MODULE #2: FIELD NAME AT (0,30) IS OFF THE SCREEN",
                    "TOKEN FILE OF MODULE #2: FIELD NAME); HALT; ( IS NOT IN DICTIONARY 1 WHERE THE DESIGN PUT IT",
                    "TOKEN FILE OF MODULE #2: HOLDS A TEXT OR BOX WHERE ONLY DATA FIELDS BELONG"}},
-        TokenCase{"FormTextAndBoxesOffTheScreen", 3,
+        TokenCase{"FormTextAndBoxesOffTheScreen",
+                  3,
                   [](DesignFixture&) {
                     return BytesOf(std::vector<FormToken>{TextToken(81, 1, "X"), BoxToken(30, 12, 10, 5),
                                                           BoxToken(1, 1, 80, 26), BoxToken(1, 1, 80, 25),
@@ -207,21 +213,27 @@ INSTANTIATE_TEST_SUITE_P(
                    "TOKEN FILE OF MODULE #3: BOX FROM (30,12) TO (10,5) IS NO BOX ON THE SCREEN",
                    "TOKEN FILE OF MODULE #3: BOX FROM (1,1) TO (80,26) IS NO BOX ON THE SCREEN"}},
         TokenCase{"EmptyFormIsAFormWithoutTokens", 3, [](DesignFixture&) { return std::string(); }, {}},
-        TokenCase{"MenuOfWrongSize", 1, [](DesignFixture&) { return std::string(1667, 'x'); },
+        TokenCase{"MenuOfWrongSize",
+                  1,
+                  [](DesignFixture&) { return std::string(1667, 'x'); },
                   {"TOKEN FILE OF MODULE #1: SIZE 1667 IS NO WHOLE NUMBER OF 1666-BYTE RECORDS"}},
-        TokenCase{"EmptyMenu", 1, [](DesignFixture&) { return std::string(); },
-                  {"TOKEN FILE OF MODULE #1: HOLDS NO MENU"}},
-        TokenCase{"MenuWithoutChoices", 1, [](DesignFixture&) { return BytesOf(MakeMenuDesign("T", {})); },
+        TokenCase{
+            "EmptyMenu", 1, [](DesignFixture&) { return std::string(); }, {"TOKEN FILE OF MODULE #1: HOLDS NO MENU"}},
+        TokenCase{"MenuWithoutChoices",
+                  1,
+                  [](DesignFixture&) { return BytesOf(MakeMenuDesign("T", {})); },
                   {"TOKEN FILE OF MODULE #1: HOLDS A MENU WITHOUT CHOICES"}},
-        TokenCase{"MenuChoicesSharingAHotKeyOrRunningCode", 1,
+        TokenCase{"MenuChoicesSharingAHotKeyOrRunningCode",
+                  1,
                   [](DesignFixture&) {
-                    return BytesOf(MakeMenuDesign("T", {{'A', "One", "AddCust"},
-                                                        {'A', "Two", "DONE:=TRUE"},
-                                                        {'B', "Three", "DONE:=TRUE; HALT"}}));
+                    return BytesOf(MakeMenuDesign(
+                        "T",
+                        {{'A', "One", "AddCust"}, {'A', "Two", "DONE:=TRUE"}, {'B', "Three", "DONE:=TRUE; HALT"}}));
                   },
                   {"TOKEN FILE OF MODULE #1: HOT KEY A OF CHOICE 2 IS ALSO THE HOT KEY OF AN EARLIER CHOICE",
                    "TOKEN FILE OF MODULE #1: WHAT CHOICE 3 EXECUTES HOLDS CHARACTERS A MENU CANNOT RUN"}},
-        TokenCase{"ReportColumns", 4,
+        TokenCase{"ReportColumns",
+                  4,
                   [](DesignFixture&) {
                     ReportToken report{};
                     report.Columns[0] = Column(1, 1, 1, "Name", "NAME");
@@ -233,19 +245,27 @@ INSTANTIATE_TEST_SUITE_P(
                   {"TOKEN FILE OF MODULE #4: COLUMN 2: STARTS AT 0, OFF THE SCREEN",
                    "TOKEN FILE OF MODULE #4: COLUMN 3: FIELD NAME IS NOT IN DICTIONARY 1 WHERE THE DESIGN PUT IT"}},
         TokenCase{"EmptyReportIsANewDesign", 4, [](DesignFixture&) { return std::string(); }, {}},
-        TokenCase{"ReportOfWrongSize", 4, [](DesignFixture&) { return std::string(100, '\0'); },
+        TokenCase{"ReportOfWrongSize",
+                  4,
+                  [](DesignFixture&) { return std::string(100, '\0'); },
                   {"TOKEN FILE OF MODULE #4: SIZE 100 IS NO WHOLE NUMBER OF 1222-BYTE RECORDS"}},
-        TokenCase{"AlgorithmNumberMissing", 5, [](DesignFixture&) { return std::string("x\r\n"); },
+        TokenCase{"AlgorithmNumberMissing",
+                  5,
+                  [](DesignFixture&) { return std::string("x\r\n"); },
                   {"TOKEN FILE OF MODULE #5: HOLDS NO ALGORITHM NUMBER"}},
-        TokenCase{"AlgorithmFileMissing", 5, [](DesignFixture&) { return std::string("1\r\n"); },
+        TokenCase{"AlgorithmFileMissing",
+                  5,
+                  [](DesignFixture&) { return std::string("1\r\n"); },
                   {"TOKEN FILE OF MODULE #5: ALGORITHM 1 IS NOT IN KOVRAALG.DBF"}},
-        TokenCase{"AlgorithmBeyondTheFile", 5,
+        TokenCase{"AlgorithmBeyondTheFile",
+                  5,
                   [](DesignFixture&) {
                     WriteFileBytes(AlgorithmFileName, BytesOf(Algorithm({{1, "One"}})));
                     return std::string("2\r\n");
                   },
                   {"TOKEN FILE OF MODULE #5: ALGORITHM 2 IS NOT IN KOVRAALG.DBF"}},
-        TokenCase{"AlgorithmInTheFile", 5,
+        TokenCase{"AlgorithmInTheFile",
+                  5,
                   [](DesignFixture&) {
                     WriteFileBytes(AlgorithmFileName, BytesOf(Algorithm({{1, "One"}})));
                     return std::string("1\r\n");

@@ -37,8 +37,8 @@ class DesignFixture {
     return module;
   }
 
-  DictionaryField& Field(int d, int row, const std::string& name, std::uint8_t type, int size = 10,
-                         int decimals = 0, const std::string& initial = "") {
+  DictionaryField& Field(int d, int row, const std::string& name, std::uint8_t type, int size = 10, int decimals = 0,
+                         const std::string& initial = "") {
     DictionaryField& field = Dictionary().Field(d, row);
     field.Name = name;
     field.Type = type;

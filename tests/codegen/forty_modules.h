@@ -37,10 +37,14 @@ inline void BuildFortyModules(DesignFixture& f) {
   };
 
   f.Module(1, "MAIN", "MainMenu", ModuleMenu, {2, 3, 4, 5, 6, 7, 38, 39});
-  WriteFileBytes("MAIN.TKN", BytesOf(MakeMenuDesign("Main", {{'1', "One", "ShowMenu2"}, {'2', "Two", "ShowMenu3"},
-                                                             {'3', "Three", "ShowMenu4"}, {'4', "Four", "ShowMenu5"},
-                                                             {'5', "Five", "ShowMenu6"}, {'6', "Six", "ShowMenu7"},
-                                                             {'A', "Compute", "Compute38"}, {'B', "More", "Compute39"},
+  WriteFileBytes("MAIN.TKN", BytesOf(MakeMenuDesign("Main", {{'1', "One", "ShowMenu2"},
+                                                             {'2', "Two", "ShowMenu3"},
+                                                             {'3', "Three", "ShowMenu4"},
+                                                             {'4', "Four", "ShowMenu5"},
+                                                             {'5', "Five", "ShowMenu6"},
+                                                             {'6', "Six", "ShowMenu7"},
+                                                             {'A', "Compute", "Compute38"},
+                                                             {'B', "More", "Compute39"},
                                                              {'Q', "Quit", "DONE:=TRUE"}})));
   for (int g = 0; g < 6; ++g) {
     const int menu = 2 + g, input = 8 + 5 * g, output = input + 1, form = input + 2, report = input + 3;

@@ -72,7 +72,8 @@ TEST(GenerationFaults, NoFileIsLeftHalfWrittenAndHandWorkSurvives) {
     for (const auto& [name, bytes] : after) {
       const bool old = before.count(name) && before.at(name) == bytes;
       const bool whole = generated.count(name) && generated.at(name) == bytes;
-      const bool kept = (name == "CALC.BAK" && bytes == handWork) || (name == "PROTYPES.BAK" && bytes == before.at("PROTYPES.PAS"));
+      const bool kept =
+          (name == "CALC.BAK" && bytes == handWork) || (name == "PROTYPES.BAK" && bytes == before.at("PROTYPES.PAS"));
       EXPECT_TRUE(old || whole || kept) << name << " is neither the old file nor the new one; " << faulted;
     }
     const bool handWorkKept = (after.count("CALC.PAS") && after.at("CALC.PAS") == handWork) ||

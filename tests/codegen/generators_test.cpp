@@ -13,8 +13,8 @@
 #include "codegen/screen_unit.h"
 #include "codegen/token_reading.h"
 #include "codegen/types_unit.h"
-#include "common/file_exists.h"
 #include "common/console.h"
+#include "common/file_exists.h"
 #include "common/scripted_console.h"
 #include "tests/codegen/design_fixture.h"
 #include "tests/support/temp_folder.h"
@@ -78,7 +78,9 @@ TEST_F(Generators, RecordTypesAreDeclaredAfterTheRecordsTheyHold) {
   f_.Field(1, 1, "ADDRESS", FieldRecordOfDictionary2);
   f_.Field(2, 1, "CITY", FieldString, 20, 0, "IT'S");
   const std::vector<std::string> lines = CrLfLinesOf(TypesUnitSource(f_.Dictionary()).Text());
-  const auto position = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) - lines.begin(); };
+  const auto position = [&](const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) - lines.begin();
+  };
   EXPECT_LT(position("     USR_DATA2 = RECORD"), position("     USR_DATA1 = RECORD"));
   EXPECT_LT(position("     USR_DATA1 = RECORD"), position("     USR_DATA3 = RECORD"));
   const auto with = std::find(lines.begin(), lines.end(), "               WITH ADDRESS DO");
@@ -101,15 +103,16 @@ TEST_F(Generators, BoxFromTenFiveToThirtyTwelve) {
   WriteFileBytes("BOXFORM.TKN", BytesOf(BoxToken(10, 5, 30, 12)));
   GenerateScreenUnit(form, 3);
   EXPECT_EQ(ReadFileBytes("BOXFORM.PAS"), Golden("BOXFORM.PAS"));
-  EXPECT_EQ(ScreenRows(1, 2), "Module #3: Generating Screen.....BOXFORM....\n"
-                              "               Generating Code For Box......Done!\n");
+  EXPECT_EQ(ScreenRows(1, 2),
+            "Module #3: Generating Screen.....BOXFORM....\n"
+            "               Generating Code For Box......Done!\n");
 }
 
 TEST_F(Generators, FormTokensInOrderAndTextsAsConstants) {
   const ModuleRecord& form = f_.Module(3, "FORM", "DrawForm", ModuleScreenForm);
-  const std::vector<FormToken> tokens = {ColourToken(FormTextColour, 7), ColourToken(FormBackgroundColour, 14),
+  const std::vector<FormToken> tokens = {ColourToken(FormTextColour, 7),       ColourToken(FormBackgroundColour, 14),
                                          {0, 0, 0, 0, 0, FormClearWindow, {}}, TextToken(5, 3, "It's {here}"),
-                                         FieldToken(9, 9, 1, 1, "NAME"), BoxToken(2, 2, 9, 4, true)};
+                                         FieldToken(9, 9, 1, 1, "NAME"),       BoxToken(2, 2, 9, 4, true)};
   const std::vector<std::string> lines = CrLfLinesOf(ScreenUnitSource(form, tokens).Text());
   const auto begin = std::find(lines.begin(), lines.end(), "Begin ");
   ASSERT_NE(begin, lines.end());
@@ -161,26 +164,53 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The Part's own example: one line, no initial value shown first.
         IOCase{"StringInput", ModuleInput, FieldString, "", {b20 + "GOTOXY ( 5, 3);     GET_STRING(NAME,20);"}},
-        IOCase{"StringInputShowsItsInitialValue", ModuleInput, FieldString, "ABC",
+        IOCase{"StringInputShowsItsInitialValue",
+               ModuleInput,
+               FieldString,
+               "ABC",
                {b20 + "GOTOXY ( 5, 3);     Write (NAME);", b20 + "GOTOXY ( 5, 3);     GET_STRING(NAME,20);"}},
-        IOCase{"IntegerInput", ModuleInput, FieldInteger, "",
+        IOCase{"IntegerInput",
+               ModuleInput,
+               FieldInteger,
+               "",
                {b20 + "GOTOXY ( 5, 3);     GET_STRING(NUMBER,20);", b20 + "VAL(NUMBER, NAME, ERR_NUM);",
                 b20 + "NUMBER:='';", b20 + "IF (ERR_NUM<>0) THEN NAME:=0;"}},
-        IOCase{"RealInput", ModuleInput, FieldReal, "",
-               {b20 + "IF (ERR_NUM<>0) THEN NAME:=0.0;"}},
-        IOCase{"BooleanInputReadsFiveCharacters", ModuleInput, FieldBoolean, "",
+        IOCase{"RealInput", ModuleInput, FieldReal, "", {b20 + "IF (ERR_NUM<>0) THEN NAME:=0.0;"}},
+        IOCase{"BooleanInputReadsFiveCharacters",
+               ModuleInput,
+               FieldBoolean,
+               "",
                {b20 + "GOTOXY ( 5, 3);     GET_STRING(NAME, 5);"}},
-        IOCase{"RealOutputWithItsDecimals", ModuleOutput, FieldReal, "", {b20 + "GOTOXY ( 5, 3);     Write (NAME:1:2);"}},
-        IOCase{"BooleanOutput", ModuleOutput, FieldBoolean, "",
+        IOCase{
+            "RealOutputWithItsDecimals", ModuleOutput, FieldReal, "", {b20 + "GOTOXY ( 5, 3);     Write (NAME:1:2);"}},
+        IOCase{"BooleanOutput",
+               ModuleOutput,
+               FieldBoolean,
+               "",
                {b20 + "GOTOXY ( 5, 3);  IF NAME THEN Write ('T')", "                   ELSE Write ('F');"}},
         // A record is kept when its first field was filled in, compared
         // with the value its type clears to; a Boolean record always.
-        IOCase{"StringRecordKept", ModuleInput, FieldString, "", {"          IF DATA.NAME <> '' THEN WRITE_USR1(F, DATA);"}},
-        IOCase{"IntegerRecordKept", ModuleInput, FieldInteger, "", {"          IF DATA.NAME <> 0 THEN WRITE_USR1(F, DATA);"}},
-        IOCase{"RealRecordKept", ModuleInput, FieldReal, "", {"          IF DATA.NAME <> 0.0 THEN WRITE_USR1(F, DATA);"}},
-        IOCase{"BooleanRecordKept", ModuleInput, FieldBoolean, "",
+        IOCase{"StringRecordKept",
+               ModuleInput,
+               FieldString,
+               "",
+               {"          IF DATA.NAME <> '' THEN WRITE_USR1(F, DATA);"}},
+        IOCase{"IntegerRecordKept",
+               ModuleInput,
+               FieldInteger,
+               "",
+               {"          IF DATA.NAME <> 0 THEN WRITE_USR1(F, DATA);"}},
+        IOCase{
+            "RealRecordKept", ModuleInput, FieldReal, "", {"          IF DATA.NAME <> 0.0 THEN WRITE_USR1(F, DATA);"}},
+        IOCase{"BooleanRecordKept",
+               ModuleInput,
+               FieldBoolean,
+               "",
                {"          UNTIL DATA_OK;", "", "          WRITE_USR1(F, DATA);", ""}},
-        IOCase{"OutputReadsAndAsks", ModuleOutput, FieldString, "",
+        IOCase{"OutputReadsAndAsks",
+               ModuleOutput,
+               FieldString,
+               "",
                {"          READ_USR1(F, DATA);", "", "               WITH DATA DO"}}),
     [](const auto& test) { return std::string(test.param.Name); });
 
@@ -201,7 +231,8 @@ TEST_F(Generators, OutputModuleNeverReadsOrWritesInput) {
   f_.Module(2, "FORM", "DrawForm", ModuleScreenForm);
   f_.Module(3, "DATAOUT", "ShowData", ModuleOutput, {2});
   const std::string source = IOUnitSource(f_.Table(), 3, f_.Dictionary(), {FieldToken(5, 3, 1, 1, "NAME", 20)}).Text();
-  for (const char* word : {"GET_STRING", "DATA_OK:=", "WRITE_USR"}) EXPECT_EQ(source.find(word), std::string::npos) << word;
+  for (const char* word : {"GET_STRING", "DATA_OK:=", "WRITE_USR"})
+    EXPECT_EQ(source.find(word), std::string::npos) << word;
   EXPECT_TRUE(HasLine(source, "     UNTIL (DONE) OR (EOF(F));"));
 }
 
@@ -231,13 +262,13 @@ TEST_F(Generators, ReportColumnAtFiveAndTotalsOfNumbersOnly) {
   report.Columns[3] = Column(40, 3, 1, "Price", "PRICE", true);
   report.Columns[5] = Column(60, 1, 1, "", "NAME", true);  // no heading: skipped everywhere
   const std::string source = ReportUnitSource(module, f_.Dictionary(), report).Text();
-  for (const char* line : {"     GOTOXY(40, 3);  Write ('');", "     GOTOXY(35, 4);  Write ('Sales Total');",
-                           "     GOTOXY( 5, 7);  Write ('Qty');", "               GOTOXY( 5,8+INDEX);  Write (QTY:5);",
-                           "               TOTALS[3] := TOTALS[3] + QTY * 1.0;",
-                           "                    GOTOXY(5-1,18);  Write (TOTALS[3]:6:0);",
-                           "               GOTOXY(40,8+INDEX);  Write (PRICE:8:2);",
-                           "               TOTALS[4] := TOTALS[4] + PRICE;",
-                           "                    GOTOXY(40-1,18);  Write (TOTALS[4]:9:2);"}) {
+  for (const char* line :
+       {"     GOTOXY(40, 3);  Write ('');", "     GOTOXY(35, 4);  Write ('Sales Total');",
+        "     GOTOXY( 5, 7);  Write ('Qty');", "               GOTOXY( 5,8+INDEX);  Write (QTY:5);",
+        "               TOTALS[3] := TOTALS[3] + QTY * 1.0;",
+        "                    GOTOXY(5-1,18);  Write (TOTALS[3]:6:0);",
+        "               GOTOXY(40,8+INDEX);  Write (PRICE:8:2);", "               TOTALS[4] := TOTALS[4] + PRICE;",
+        "                    GOTOXY(40-1,18);  Write (TOTALS[4]:9:2);"}) {
     EXPECT_TRUE(HasLine(source, line)) << line;
   }
   for (const char* word : {"TOTALS[1]", "TOTALS[2]", "TOTALS[6]", "GOTOXY(60"}) {
@@ -302,9 +333,10 @@ TEST_F(Generators, MenuDatabaseOfMenusOneFourNine) {
 
   GenerateModules(f_.Table(), f_.Design());
   EXPECT_EQ(ReadFileBytes(MenuDatabaseName), expected);
-  EXPECT_EQ(ScreenRows(1, 3), "Module #1: Generating Code for Menu.....MAIN.....Done!\n"
-                              "Module #4: Generating Code for Menu.....MENU4.....Done!\n"
-                              "Module #9: Generating Code for Menu.....MENU9.....Done!\n");
+  EXPECT_EQ(ScreenRows(1, 3),
+            "Module #1: Generating Code for Menu.....MAIN.....Done!\n"
+            "Module #4: Generating Code for Menu.....MENU4.....Done!\n"
+            "Module #9: Generating Code for Menu.....MENU9.....Done!\n");
 }
 
 // --- algorithms ----------------------------------------------------------
@@ -313,10 +345,11 @@ TEST_F(Generators, AlgorithmWithLinesOneToThreeAndEleven) {
   const ModuleRecord& module = f_.Module(5, "CALC", "Calculate", ModuleAlgorithm);
   WriteFileBytes("CALC.TKN", "2\r\n");
   WriteFileBytes(AlgorithmFileName,
-                 BytesOf(std::vector<AlgorithmRecord>{
-                     Algorithm({{1, "Not this one"}}),
-                     Algorithm({{1, "Bubble Sort"}, {2, "repeat passes"}, {3, "swap {a} and } b"},
-                                {11, "until no swap, it's sorted!!"}})}));
+                 BytesOf(std::vector<AlgorithmRecord>{Algorithm({{1, "Not this one"}}),
+                                                      Algorithm({{1, "Bubble Sort"},
+                                                                 {2, "repeat passes"},
+                                                                 {3, "swap {a} and } b"},
+                                                                 {11, "until no swap, it's sorted!!"}})}));
   GenerateAlgorithmUnit(module, 5);
   EXPECT_EQ(ReadFileBytes("CALC.PAS"), Golden("CALC.PAS"));
   EXPECT_EQ(ScreenRows(1, 1), "Module #5: Generating Comments for Algorithm.....CALC.....Done!\n");
@@ -345,8 +378,9 @@ TEST_F(Generators, SourceThatDiffersIsKeptAsBak) {
   GenerateAlgorithmUnit(module, 5);
   EXPECT_EQ(ReadFileBytes("CALC.BAK"), handWritten);
   EXPECT_EQ(ReadFileBytes("CALC.PAS"), generated);
-  EXPECT_EQ(ScreenRows(3, 4), "Module #5: Generating Comments for Algorithm.....CALC.....\n"
-                              "               Previous CALC.PAS kept as CALC.BAK......Done!\n");
+  EXPECT_EQ(ScreenRows(3, 4),
+            "Module #5: Generating Comments for Algorithm.....CALC.....\n"
+            "               Previous CALC.PAS kept as CALC.BAK......Done!\n");
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
+#include "codegen/implement_system.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "codegen/implement_system.h"
 #include "common/console.h"
 #include "common/file_exists.h"
 #include "common/scripted_console.h"

@@ -1,3 +1,5 @@
+#include "codegen/pascal_writer.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "codegen/pascal_names.h"
-#include "codegen/pascal_writer.h"
 
 namespace kovra::testing {
 namespace {

@@ -47,15 +47,17 @@ void WriteDesignedProject(const fs::path& folder) {
   f.Module(6, "PRICING", "PriceOrders", ModuleAlgorithm);
   WriteFileBytes((folder / "KOVRAPRJ.DBF").string(), BytesOf(project));
 
-  const auto write = [&](const char* name, const std::string& bytes) { WriteFileBytes((folder / name).string(), bytes); };
+  const auto write = [&](const char* name, const std::string& bytes) {
+    WriteFileBytes((folder / name).string(), bytes);
+  };
   write("MAIN.TKN", BytesOf(kovra::testing::MakeMenuDesign("Orders", {{'A', "Add orders", "AddOrders"},
                                                                       {'S', "Show orders", "ShowOrders"},
                                                                       {'R', "Report", "OrderReport"},
                                                                       {'Q', "Quit", "DONE:=TRUE"}})));
-  write("ORDFORM.TKN", BytesOf(std::vector<FormToken>{kovra::testing::TextToken(5, 4, "Customer's name:"),
-                                                      kovra::testing::TextToken(5, 5, "Quantity:"),
-                                                      kovra::testing::TextToken(5, 6, "Price:"),
-                                                      kovra::testing::BoxToken(2, 2, 60, 8)}));
+  write("ORDFORM.TKN",
+        BytesOf(std::vector<FormToken>{
+            kovra::testing::TextToken(5, 4, "Customer's name:"), kovra::testing::TextToken(5, 5, "Quantity:"),
+            kovra::testing::TextToken(5, 6, "Price:"), kovra::testing::BoxToken(2, 2, 60, 8)}));
   const std::vector<FormToken> fields = {kovra::testing::FieldToken(25, 4, 1, 1, "CUSTOMER", 20),
                                          kovra::testing::FieldToken(25, 5, 2, 1, "QTY", 4),
                                          kovra::testing::FieldToken(25, 6, 3, 1, "PRICE", 8)};
