@@ -79,7 +79,9 @@ TEST(GenerationFaults, NoFileIsLeftHalfWrittenAndHandWorkSurvives) {
     const bool handWorkKept = (after.count("CALC.PAS") && after.at("CALC.PAS") == handWork) ||
                               (after.count("CALC.BAK") && after.at("CALC.BAK") == handWork);
     EXPECT_TRUE(handWorkKept) << faulted;
-    if (!failed) EXPECT_EQ(after.at("CALC.BAK"), handWork) << faulted;
+    if (!failed) {
+      EXPECT_EQ(after.at("CALC.BAK"), handWork) << faulted;
+    }
   });
 }
 
