@@ -3,21 +3,13 @@
 #include "codegen/dictionary_fields.h"
 #include "codegen/generated_source.h"
 #include "codegen/token_reading.h"
+#include "codegen/unit_statements.h"
 #include "designers/token_file_name.h"
 
 namespace kovra {
 namespace {
 
 const std::string b5 = Indent(5), b10 = Indent(10), b15 = Indent(15), b20 = Indent(20);
-
-// The USES line of a unit that also takes its children's units.
-std::string UsesLine(std::string_view head, const ModuleTable& table, const ModuleRecord& module) {
-  std::string line(head);
-  for (const std::uint8_t child : module.Children) {
-    if (child != 0) line += ", " + table.Module(child).FileName.str();
-  }
-  return line + ";";
-}
 
 const DictionaryField& FieldOf(const DataDictionary& dictionary, const FormToken& token) {
   return *FieldAt(dictionary, token.FieldDictionary(), token.FieldRow());
@@ -37,8 +29,7 @@ void Display(PascalSource& source, const std::string& name, const DictionaryFiel
       source.Line(b5 + "Write (" + name + ":1:" + Decimal(field.Decimals) + ");");
       break;
     case FieldBoolean:
-      source.Line("  IF " + name + " THEN Write ('T')");
-      source.Line("                   ELSE Write ('F');");
+      WriteBooleanAsLetter(source, name);
       break;
     default:
       break;
@@ -105,7 +96,7 @@ PascalSource IOUnitSource(const ModuleTable& table, int number, const DataDictio
   source.Lines({"UNIT " + module.FileName.str() + ";",
                 "",
                 "INTERFACE",
-                UsesLine("     USES CRT, PROTYPES, PROSOURC", table, module),
+                UsesLineWithChildren("     USES CRT, PROTYPES, PROSOURC", table, module),
                 "",
                 "PROCEDURE " + procedure + ";",
                 "",

@@ -2,6 +2,7 @@
 
 #include "codegen/generated_source.h"
 #include "codegen/token_reading.h"
+#include "codegen/unit_statements.h"
 #include "common/record_file.h"
 #include "common/whole_file_writer.h"
 #include "designers/token_file_name.h"
@@ -12,11 +13,7 @@ namespace {
 const std::string b5 = Indent(5), b10 = Indent(10), b13 = Indent(13);
 
 std::string UsesLine(const ModuleTable& table, const ModuleRecord& module) {
-  std::string line = "    USES CRT, GEN_MENU, PROSOURC";
-  for (const std::uint8_t child : module.Children) {
-    if (child != 0) line += ", " + table.Module(child).FileName.str();
-  }
-  return line + ";";
+  return UsesLineWithChildren("    USES CRT, GEN_MENU, PROSOURC", table, module);
 }
 
 // Adds the menu to the menu file and returns its record number there; the

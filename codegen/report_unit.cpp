@@ -3,6 +3,7 @@
 #include "codegen/dictionary_fields.h"
 #include "codegen/generated_source.h"
 #include "codegen/token_reading.h"
+#include "codegen/unit_statements.h"
 #include "common/file_exists.h"
 #include "designers/token_file_name.h"
 
@@ -58,8 +59,7 @@ void WriteDetail(PascalSource& source, int k, const ReportColumn& column, const 
       source.Line("  Write (" + name + ":" + Decimal(field.Size) + ":" + Decimal(field.Decimals) + ");");
       break;
     case FieldBoolean:
-      source.Line("  IF " + name + " THEN Write ('T')");
-      source.Line("                   ELSE Write ('F');");
+      WriteBooleanAsLetter(source, name);
       break;
     default:
       source.Line("");
