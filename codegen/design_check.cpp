@@ -11,6 +11,7 @@
 #include "codegen/token_reading.h"
 #include "common/file_exists.h"
 #include "common/record_file.h"
+#include "design/entry_rules.h"
 #include "designers/token_file_name.h"
 #include "reference/algorithm_record.h"
 
@@ -253,11 +254,6 @@ void CheckReportToken(Problems& problems, const std::string& where, std::string_
     CheckFieldPath(problems, at, design.DataDictionary, module.Dictionary, column.NamePath.View(), column.Dictionary,
                    column.FieldRow);
   }
-}
-
-// What the menu builder lets into a choice's statement.
-bool IsExecuteCharacter(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == ':' || c == '=' || c == '_';
 }
 
 void CheckMenuDesign(Problems& problems, const std::string& where, std::string_view bytes) {

@@ -1,10 +1,10 @@
 #include "codegen/menu_unit.h"
 
 #include "codegen/generated_source.h"
-#include "codegen/token_reading.h"
 #include "codegen/unit_statements.h"
 #include "common/record_file.h"
 #include "common/whole_file_writer.h"
+#include "designers/menu_token_file.h"
 #include "designers/token_file_name.h"
 
 namespace kovra {
@@ -77,10 +77,10 @@ PascalSource MenuUnitSource(const ModuleTable& table, int number, const MenuDesi
 void GenerateMenuUnit(const ModuleTable& table, std::uint8_t number) {
   const ModuleRecord& module = table.Module(number);
   StartModuleLine(number, "Code for Menu.....", module.FileName.View(), ".....");
-  const std::optional<MenuDesign> design = FirstRecordOf<MenuDesign>(ReadWholeFile(TokenFileName(module)));
-  if (!design) return;
-  const long record = AddToMenuDatabase(design->Menu, number == 1);
-  FinishSource(SourceFileName(module.FileName.View()), MenuUnitSource(table, number, *design, record));
+  MenuDesign design{};
+  if (!ReadMenuTokenFile(TokenFileName(module), design)) return;
+  const long record = AddToMenuDatabase(design.Menu, number == 1);
+  FinishSource(SourceFileName(module.FileName.View()), MenuUnitSource(table, number, design, record));
 }
 
 }  // namespace kovra

@@ -1,8 +1,9 @@
 #include "codegen/pascal_names.h"
 
 #include <algorithm>
-#include <cctype>
 #include <iterator>
+
+#include "shell/keys.h"
 
 namespace kovra {
 namespace {
@@ -167,7 +168,7 @@ constexpr std::string_view GeneratedCodeNames[] = {
 
 std::string PascalName(std::string_view name) {
   std::string upper(name);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : upper) c = UpCase(c);
   return upper;
 }
 
