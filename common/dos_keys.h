@@ -9,6 +9,14 @@ namespace kovra::ScanCode {
 constexpr std::uint8_t CtrlAt = 3;  // Ctrl-@ (Ctrl-2, Ctrl-Space): the NUL key
 constexpr std::uint8_t ShiftTab = 15;
 constexpr std::uint8_t F1 = 59;  // F1..F10 are 59..68
+constexpr std::uint8_t F2 = 60;
+constexpr std::uint8_t F3 = 61;
+constexpr std::uint8_t F4 = 62;
+constexpr std::uint8_t F5 = 63;
+constexpr std::uint8_t F6 = 64;
+constexpr std::uint8_t F7 = 65;
+constexpr std::uint8_t F8 = 66;
+constexpr std::uint8_t F9 = 67;
 constexpr std::uint8_t F10 = 68;
 constexpr std::uint8_t Home = 71;
 constexpr std::uint8_t Up = 72;

@@ -1,5 +1,6 @@
 #include "shell/boxes.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/console.h"
@@ -19,7 +20,8 @@ std::string Padded(std::string_view text, int width) {
 
 void DrawDoubleBox(int left, int top, int right, int bottom) {
   Console& crt = Crt();
-  const auto inner = static_cast<std::size_t>(right - left - 1);
+  // Corners in one column or side by side leave no run between them.
+  const auto inner = static_cast<std::size_t>(std::max(right - left - 1, 0));
   crt.WriteAt(left, top, "\xC9" + std::string(inner, '\xCD') + "\xBB");
   for (int row = top + 1; row < bottom; ++row) {
     crt.WriteAt(left, row, "\xBA");
