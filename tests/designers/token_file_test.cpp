@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "designers/algorithm_token_file.h"
+#include "designers/form_token.h"
+#include "designers/report_design.h"
+#include "designers/token_file.h"
+#include "tests/designers/designer_fixtures.h"
+#include "tests/support/every_file_fault.h"
+
+namespace kovra {
+namespace {
+
+using namespace kovra::testing;
+
+std::vector<FormToken> Numbered(int count) {
+  std::vector<FormToken> tokens(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) tokens[static_cast<std::size_t>(i)] = TextToken(1 + i % 80, 1, "T");
+  return tokens;
+}
+
+TEST(TokenFile, ReadsWholeRecordsUpToTheLimitAndLeavesAPartialTail) {
+  TempFolder folder;
+  const std::vector<FormToken> written = Numbered(5);
+  WriteFileBytes("FORM.TKN", BytesOf(written) + std::string(40, 'z'));
+  EXPECT_EQ(BytesOf(ReadTokenRecords<FormToken>("FORM.TKN", 200)), BytesOf(written));
+  const std::vector<FormToken> three(written.begin(), written.begin() + 3);
+  EXPECT_EQ(BytesOf(ReadTokenRecords<FormToken>("FORM.TKN", 3)), BytesOf(three));
+}
+
+TEST(TokenFile, NoNameNoFileOrNoWholeRecordReadsNothing) {
+  TempFolder folder;
+  WriteFileBytes("SHORT.TKN", std::string(86, 'x'));
+  EXPECT_TRUE(ReadTokenRecords<FormToken>("", 200).empty());
+  EXPECT_TRUE(ReadTokenRecords<FormToken>("NONE.TKN", 200).empty());
+  EXPECT_TRUE(ReadTokenRecords<FormToken>("SHORT.TKN", 200).empty());
+  ReportToken report = NewReportDesign();
+  EXPECT_FALSE(ReadTokenRecord("SHORT.TKN", report));
+  EXPECT_EQ(report.ReportName.str(), "REPORT NAME");
+}
+
+TEST(TokenFile, WritesExactlyTheRecordsAndAnEmptyNameWritesNothing) {
+  TempFolder folder;
+  const std::vector<FormToken> tokens = Numbered(3);
+  WriteTokenRecords<FormToken>("FORM.TKN", tokens);
+  EXPECT_EQ(ReadFileBytes("FORM.TKN"), BytesOf(tokens));
+  WriteTokenRecords<FormToken>("", tokens);
+  WriteTokenRecord("", NewReportDesign());
+  WriteAlgorithmChoice("", 3);
+  EXPECT_EQ(FolderContents(), std::vector<std::string>{"FORM.TKN"});
+}
+
+TEST(TokenFile, AFailedWriteLeavesTheOldFileWhole) {
+  TempFolder folder;
+  const std::string oldBytes = BytesOf(Numbered(2));
+  const std::vector<FormToken> tokens = Numbered(7);
+  ForEveryFileFault([&] { WriteFileBytes("FORM.TKN", oldBytes); },
+                    [&] { WriteTokenRecords<FormToken>("FORM.TKN", tokens); },
+                    [&](const FaultedRun& run) {
+                      ExpectOldOrNewFile(run, "FORM.TKN", oldBytes, BytesOf(tokens), {"FORM.TKN"}, {"FORM.TKN"});
+                    });
+}
+
+TEST(AlgorithmTokenFile, OneDecimalLineWithCrLf) {
+  TempFolder folder;
+  WriteAlgorithmChoice("ALG.TKN", 14);
+  EXPECT_EQ(ReadFileBytes("ALG.TKN"), "14\r\n");
+  EXPECT_EQ(ReadAlgorithmChoice("ALG.TKN"), 14);
+}
+
+TEST(AlgorithmTokenFile, ReadsOnlyANumberFromOneTo32767) {
+  TempFolder folder;
+  const std::pair<std::string, std::optional<long>> cases[] = {
+      {"7\r\n", 7},   {"7", 7},         {"32767\r\n", 32767}, {"32768\r\n", std::nullopt}, {"0\r\n", std::nullopt},
+      {" 7\r\n", std::nullopt}, {"7x\r\n", std::nullopt}, {"", std::nullopt},  {std::string(5000, '9'), std::nullopt},
+  };
+  for (const auto& [bytes, number] : cases) {
+    WriteFileBytes("ALG.TKN", bytes);
+    EXPECT_EQ(ReadAlgorithmChoice("ALG.TKN"), number) << bytes.substr(0, 10);
+  }
+  EXPECT_EQ(ReadAlgorithmChoice("NONE.TKN"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace kovra
