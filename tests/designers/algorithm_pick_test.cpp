@@ -84,7 +84,6 @@ TEST_F(PickAlgorithmTest, AnExtendedKeyIsNoAnswer) {
 }
 
 TEST_F(PickAlgorithmTest, NoToolboxFileOrAnEmptyOneShowsNothing) {
-  Crt().ClrScr();
   InstallScriptedConsole().Text("hello");
   Crt().WriteAt(1, 1, "UNTOUCHED");
   PickAlgorithm(module_);
