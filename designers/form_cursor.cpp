@@ -20,19 +20,44 @@ constexpr char EnterKey = '\r';
 
 bool MoveFormCursor(FormCursor& cursor, std::uint8_t code) {
   switch (code) {
-    case ScanCode::Left: --cursor.X; break;
-    case ScanCode::Right: ++cursor.X; break;
-    case ScanCode::Up: --cursor.Y; break;
-    case ScanCode::Down: ++cursor.Y; break;
-    case ScanCode::Home: cursor.X = 1; break;
-    case ScanCode::End: cursor.X = LastColumn; break;
-    case ScanCode::PgUp: cursor.Y = 1; break;
-    case ScanCode::PgDn: cursor.Y = ScreenRows; break;
-    case ScanCode::CtrlPgUp: cursor = {1, 1}; break;
-    case ScanCode::CtrlPgDn: cursor = {LastColumn, ScreenRows}; break;
-    case TabKey: cursor.X += TabStep; break;
-    case ScanCode::ShiftTab: cursor.X -= TabStep; break;
-    default: return false;
+    case ScanCode::Left:
+      --cursor.X;
+      break;
+    case ScanCode::Right:
+      ++cursor.X;
+      break;
+    case ScanCode::Up:
+      --cursor.Y;
+      break;
+    case ScanCode::Down:
+      ++cursor.Y;
+      break;
+    case ScanCode::Home:
+      cursor.X = 1;
+      break;
+    case ScanCode::End:
+      cursor.X = LastColumn;
+      break;
+    case ScanCode::PgUp:
+      cursor.Y = 1;
+      break;
+    case ScanCode::PgDn:
+      cursor.Y = ScreenRows;
+      break;
+    case ScanCode::CtrlPgUp:
+      cursor = {1, 1};
+      break;
+    case ScanCode::CtrlPgDn:
+      cursor = {LastColumn, ScreenRows};
+      break;
+    case TabKey:
+      cursor.X += TabStep;
+      break;
+    case ScanCode::ShiftTab:
+      cursor.X -= TabStep;
+      break;
+    default:
+      return false;
   }
   cursor.X = std::clamp(cursor.X, 1, LastColumn);
   cursor.Y = std::clamp(cursor.Y, 1, LastRow);

@@ -74,18 +74,42 @@ class FormPainter {
   // Carries out the command of an extended key; true for F10.
   bool RunCommand(std::uint8_t scanCode) {
     switch (scanCode) {
-      case ScanCode::F1: ShowFormHelp(); Redraw(); break;
-      case ScanCode::F2: ChangeColours(); break;
-      case ScanCode::F3: AddText(); break;
-      case ScanCode::F4: RemoveAtCursor(IsText); break;
-      case ScanCode::F5: AddDataField(); break;
-      case ScanCode::F6: RemoveAtCursor(IsDataField); break;
-      case ScanCode::F7: CentreText(); break;
-      case ScanCode::F8: MoveItem(); break;
-      case ScanCode::F9: AddBox(false); break;
-      case ScanCode::AltF9: AddBox(true); break;
-      case ScanCode::F10: return true;
-      default: RunAltCommand(scanCode); break;
+      case ScanCode::F1:
+        ShowFormHelp();
+        Redraw();
+        break;
+      case ScanCode::F2:
+        ChangeColours();
+        break;
+      case ScanCode::F3:
+        AddText();
+        break;
+      case ScanCode::F4:
+        RemoveAtCursor(IsText);
+        break;
+      case ScanCode::F5:
+        AddDataField();
+        break;
+      case ScanCode::F6:
+        RemoveAtCursor(IsDataField);
+        break;
+      case ScanCode::F7:
+        CentreText();
+        break;
+      case ScanCode::F8:
+        MoveItem();
+        break;
+      case ScanCode::F9:
+        AddBox(false);
+        break;
+      case ScanCode::AltF9:
+        AddBox(true);
+        break;
+      case ScanCode::F10:
+        return true;
+      default:
+        RunAltCommand(scanCode);
+        break;
     }
     return false;
   }
@@ -154,11 +178,20 @@ class FormPainter {
         continue;
       }
       switch (static_cast<std::uint8_t>(key)) {
-        case ScanCode::Left: foreground = ColourStep(foreground, -1, TextColours); break;
-        case ScanCode::Right: foreground = ColourStep(foreground, 1, TextColours); break;
-        case ScanCode::Up: background = ColourStep(background, -1, BackgroundColours); break;
-        case ScanCode::Down: background = ColourStep(background, 1, BackgroundColours); break;
-        default: continue;
+        case ScanCode::Left:
+          foreground = ColourStep(foreground, -1, TextColours);
+          break;
+        case ScanCode::Right:
+          foreground = ColourStep(foreground, 1, TextColours);
+          break;
+        case ScanCode::Up:
+          background = ColourStep(background, -1, BackgroundColours);
+          break;
+        case ScanCode::Down:
+          background = ColourStep(background, 1, BackgroundColours);
+          break;
+        default:
+          continue;
       }
       crt.TextColor(foreground);
       crt.TextBackground(background);

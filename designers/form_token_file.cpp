@@ -60,8 +60,6 @@ std::vector<FormToken> ReadFormTokenFile(std::string_view name) {
   return tokens;
 }
 
-void WriteFormTokenFile(std::string_view name, std::span<const FormToken> tokens) {
-  WriteTokenRecords(name, tokens);
-}
+void WriteFormTokenFile(std::string_view name, std::span<const FormToken> tokens) { WriteTokenRecords(name, tokens); }
 
 }  // namespace kovra

@@ -35,12 +35,22 @@ class ReportLayoutEditor {
         continue;
       }
       switch (key) {
-        case 'C': EditLineAt(25, 3, design_.CompanyName, HeadingLength); break;
-        case 'R': EditLineAt(25, 4, design_.ReportName, HeadingLength); break;
-        case 'A': AddColumn(); break;
-        case 'S': SubtractColumn(); break;
-        case 'X': return;
-        default: break;
+        case 'C':
+          EditLineAt(25, 3, design_.CompanyName, HeadingLength);
+          break;
+        case 'R':
+          EditLineAt(25, 4, design_.ReportName, HeadingLength);
+          break;
+        case 'A':
+          AddColumn();
+          break;
+        case 'S':
+          SubtractColumn();
+          break;
+        case 'X':
+          return;
+        default:
+          break;
       }
     }
   }

@@ -66,8 +66,7 @@ void DrawReportCommandScreen() {
               "DATE:" + TwoCharacters(now.tm_mon + 1) + "/" + TwoCharacters(now.tm_mday) + "/" +
                   std::to_string(now.tm_year + 1900));
   crt.WriteAt(1, 2,
-              "TIME:" + TwoCharacters(now.tm_hour) + ":" + TwoCharacters(now.tm_min) + ":" +
-                  TwoCharacters(now.tm_sec));
+              "TIME:" + TwoCharacters(now.tm_hour) + ":" + TwoCharacters(now.tm_min) + ":" + TwoCharacters(now.tm_sec));
   crt.WriteAt(73, 1, "PAGE:###");
   crt.WriteAt(NameColumn, CompanyRow, std::string(30, '_'));
   crt.WriteAt(NameColumn, ReportNameRow, std::string(30, '_'));

@@ -1,10 +1,11 @@
+#include "designers/algorithm_pick.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "common/console.h"
-#include "designers/algorithm_pick.h"
 #include "reference/algorithm_record.h"
 #include "tests/designers/designer_fixtures.h"
 #include "tests/support/screen_text.h"

@@ -16,11 +16,11 @@
 namespace kovra::testing {
 
 // Dictionary 1 of the fixture: row -> field.
-inline constexpr int NameRow = 3;     // STRING of 20
-inline constexpr int CountRow = 5;    // INTEGER of 4
-inline constexpr int AmountRow = 8;   // REAL of 8 with 2 decimals
-inline constexpr int ActiveRow = 11;  // BOOLEAN
-inline constexpr int AddressRow = 14; // a record of dictionary 2, whose row 2 is CITY, STRING of 25
+inline constexpr int NameRow = 3;      // STRING of 20
+inline constexpr int CountRow = 5;     // INTEGER of 4
+inline constexpr int AmountRow = 8;    // REAL of 8 with 2 decimals
+inline constexpr int ActiveRow = 11;   // BOOLEAN
+inline constexpr int AddressRow = 14;  // a record of dictionary 2, whose row 2 is CITY, STRING of 25
 
 inline void SetField(DataDictionary& dictionary, int dict, int row, const char* name, std::uint8_t type,
                      std::uint8_t size = 1, std::uint8_t decimals = 0) {

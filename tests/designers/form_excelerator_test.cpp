@@ -1,3 +1,5 @@
+#include "designers/form_excelerator.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "common/console.h"
-#include "designers/form_excelerator.h"
 #include "designers/form_token_file.h"
 #include "tests/designers/designer_fixtures.h"
 #include "tests/support/screen_text.h"
@@ -87,8 +88,7 @@ TEST_F(FormExceleratorTest, TheTokenFileOfASmallForm) {
 TEST_F(FormExceleratorTest, TheFormIsLoadedAndReplayed) {
   Store({ColourToken(FormBackgroundColour, 1), ColourToken(FormTextColour, 14), TextToken(5, 2, "TITLE"),
          FieldToken(5, 4, CountRow, "COUNT"), FieldToken(5, 5, AmountRow, "AMOUNT"),
-         FieldToken(5, 6, ActiveRow, "ACTIVE"), FieldToken(5, 7, 2, "ADDRESS.CITY", 2),
-         BoxToken(40, 3, 45, 6, true)});
+         FieldToken(5, 6, ActiveRow, "ACTIVE"), FieldToken(5, 7, 2, "ADDRESS.CITY", 2), BoxToken(40, 3, 45, 6, true)});
   InstallScriptedConsole();
   EXPECT_THROW(FormExcelerator(module_, design_, 1), ScriptExhausted);
   EXPECT_EQ(ScreenText(5, 2, 5), "TITLE");
@@ -120,13 +120,13 @@ TEST_F(FormExceleratorTest, RemovingFindsOnlyItsOwnKindAtTheCursor) {
   Store({TextToken(2, 2, "TEXT"), FieldToken(2, 3, NameRow, "NAME"), BoxToken(2, 5, 9, 8)});
   Paint([](S& s) {
     CursorTo(s, 2, 2);
-    FunctionKey(s, 6);    // no field here
-    AltKey(s, 'Y');       // no box here
+    FunctionKey(s, 6);  // no field here
+    AltKey(s, 'Y');     // no box here
     s.Extended(ScanCode::Down);
-    FunctionKey(s, 4);    // no text here
-    FunctionKey(s, 6);    // the field goes
+    FunctionKey(s, 4);  // no text here
+    FunctionKey(s, 6);  // the field goes
     s.Extended(ScanCode::Down).Extended(ScanCode::Down);
-    AltKey(s, 'Y');       // the box goes
+    AltKey(s, 'Y');  // the box goes
   });
   const std::vector<FormToken> saved = Saved();
   ASSERT_EQ(saved.size(), 1u);
@@ -162,9 +162,11 @@ TEST_F(FormExceleratorTest, NarrowAndFlatBoxes) {
   };
   const std::string top = "\xC9\xBB", bottom = "\xC8\xBC", bar = "\xBA";
   const BoxCase cases[] = {
-      {"corners on one row: the bottom line over the top one", BoxToken(5, 3, 10, 3),
+      {"corners on one row: the bottom line over the top one",
+       BoxToken(5, 3, 10, 3),
        {{3, "\xC8\xCD\xCD\xCD\xCD\xBC "}, {4, "zzzz"}}},
-      {"X2 = X1 + 1: no horizontal runs", BoxToken(5, 3, 6, 6),
+      {"X2 = X1 + 1: no horizontal runs",
+       BoxToken(5, 3, 6, 6),
        {{3, top + " "}, {4, bar + bar + "zz"}, {5, bar + bar}, {6, bottom + " "}}},
       {"X1 = X2: both corners still drawn", BoxToken(5, 3, 5, 5), {{3, top + " "}, {4, bar + "zzz"}, {5, bottom}}},
       {"filled: blanks inside", BoxToken(5, 3, 8, 5, true), {{4, bar + "  " + bar}}},
@@ -198,7 +200,9 @@ TEST_F(FormExceleratorTest, CursorKeys) {
       {"Tab", [](S& s) { s.Key('\t').Key('\t'); }, 21, 1},
       {"Tab stops at 80", [](S& s) { s.Extended(ScanCode::End).Extended(ScanCode::Left).Key('\t'); }, 80, 1},
       {"Shift-Tab", [](S& s) { s.Key('\t').Key('\t').Extended(ScanCode::ShiftTab); }, 11, 1},
-      {"Shift-Tab stops at 1", [](S& s) { s.Key('\t').Extended(ScanCode::Right).Extended(ScanCode::ShiftTab).Extended(ScanCode::ShiftTab); }, 1, 1},
+      {"Shift-Tab stops at 1",
+       [](S& s) { s.Key('\t').Extended(ScanCode::Right).Extended(ScanCode::ShiftTab).Extended(ScanCode::ShiftTab); }, 1,
+       1},
       {"a plain code 15 is no Shift-Tab here", [](S& s) { s.Key('\t').Key(0x0F); }, 11, 1},
   };
   for (const MoveCase& c : cases) {
@@ -353,9 +357,7 @@ TEST_F(FormCommandsTest, F8MovesTextAndFieldsAndSaysWhich) {
 // While an item or a corner is placed keys count by their code alone: "P"
 // is the code of Down, "M" of Right.
 TEST_F(FormCommandsTest, PlacingTakesKeysByTheirCodeAlone) {
-  Paint([](S& s) {
-    FunctionKey(s, 9).Text("PP").Enter().Text("MMM").Enter();
-  });
+  Paint([](S& s) { FunctionKey(s, 9).Text("PP").Enter().Text("MMM").Enter(); });
   EXPECT_EQ(BytesOf(Saved()), BytesOf(std::vector{BoxToken(1, 3, 4, 3)}));
 }
 
@@ -370,8 +372,8 @@ TEST_F(FormCommandsTest, F5AddsAFieldFromTheModulesDictionary) {
     s.Text(" ").Enter();  // CITY, the first named field of dictionary 2
   });
   const std::vector<FormToken> saved = Saved();
-  EXPECT_EQ(BytesOf(saved), BytesOf(std::vector{FieldToken(6, 6, AmountRow, "AMOUNT"),
-                                                FieldToken(6, 7, 2, "ADDRESS.CITY", 2)}));
+  EXPECT_EQ(BytesOf(saved),
+            BytesOf(std::vector{FieldToken(6, 6, AmountRow, "AMOUNT"), FieldToken(6, 7, 2, "ADDRESS.CITY", 2)}));
   EXPECT_EQ(ScreenText(6, 6, 9), "999999.99");
   EXPECT_EQ(ScreenText(6, 7, 25), std::string(25, 'X'));
 }

@@ -1,3 +1,5 @@
+#include "designers/form_token_file.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -8,7 +10,6 @@
 #include "common/console.h"
 #include "designers/form_drawing.h"
 #include "designers/form_excelerator.h"
-#include "designers/form_token_file.h"
 #include "tests/designers/designer_fixtures.h"
 
 namespace kovra {

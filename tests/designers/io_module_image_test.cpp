@@ -1,9 +1,10 @@
+#include "designers/io_module_image.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "designers/io_module_image.h"
 #include "tests/designers/designer_fixtures.h"
 #include "tests/support/tool_failure_cases.h"
 
@@ -35,12 +36,11 @@ class IOModuleImageTest : public ::testing::Test {
 TEST_F(IOModuleImageTest, OnlyTheDataFieldsAreCopiedEachWithItsSize) {
   Child(7, "SCREEN");
   design_.ModuleTable.Module(InputModule).Children[2] = 7;
-  WriteFileBytes("SCREEN.TKN",
-                 BytesOf(std::vector{TextToken(1, 1, "ONE"), FieldToken(10, 2, NameRow, "NAME"),
-                                     ColourToken(FormTextColour, 14), TextToken(1, 3, "TWO"),
-                                     FieldToken(10, 3, AmountRow, "AMOUNT"), BoxToken(1, 1, 40, 10),
-                                     FieldToken(10, 4, 2, "ADDRESS.CITY", 2), TextToken(1, 5, "THREE"),
-                                     FieldToken(10, 5, ActiveRow, "ACTIVE")}));
+  WriteFileBytes("SCREEN.TKN", BytesOf(std::vector{TextToken(1, 1, "ONE"), FieldToken(10, 2, NameRow, "NAME"),
+                                                   ColourToken(FormTextColour, 14), TextToken(1, 3, "TWO"),
+                                                   FieldToken(10, 3, AmountRow, "AMOUNT"), BoxToken(1, 1, 40, 10),
+                                                   FieldToken(10, 4, 2, "ADDRESS.CITY", 2), TextToken(1, 5, "THREE"),
+                                                   FieldToken(10, 5, ActiveRow, "ACTIVE")}));
   MakeImage();
   std::vector<FormToken> expected = {FieldToken(10, 2, NameRow, "NAME"), FieldToken(10, 3, AmountRow, "AMOUNT"),
                                      FieldToken(10, 4, 2, "ADDRESS.CITY", 2), FieldToken(10, 5, ActiveRow, "ACTIVE")};

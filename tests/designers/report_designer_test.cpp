@@ -1,3 +1,5 @@
+#include "designers/report_designer.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -6,7 +8,6 @@
 
 #include "common/console.h"
 #include "designers/report_design.h"
-#include "designers/report_designer.h"
 #include "tests/designers/designer_fixtures.h"
 #include "tests/support/screen_at_delay.h"
 #include "tests/support/screen_text.h"

@@ -1,3 +1,5 @@
+#include "designers/token_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +9,6 @@
 #include "designers/algorithm_token_file.h"
 #include "designers/form_token.h"
 #include "designers/report_design.h"
-#include "designers/token_file.h"
 #include "tests/designers/designer_fixtures.h"
 #include "tests/support/every_file_fault.h"
 
@@ -74,8 +75,15 @@ TEST(AlgorithmTokenFile, OneDecimalLineWithCrLf) {
 TEST(AlgorithmTokenFile, ReadsOnlyANumberFromOneTo32767) {
   TempFolder folder;
   const std::pair<std::string, std::optional<long>> cases[] = {
-      {"7\r\n", 7},   {"7", 7},         {"32767\r\n", 32767}, {"32768\r\n", std::nullopt}, {"0\r\n", std::nullopt},
-      {" 7\r\n", std::nullopt}, {"7x\r\n", std::nullopt}, {"", std::nullopt},  {std::string(5000, '9'), std::nullopt},
+      {"7\r\n", 7},
+      {"7", 7},
+      {"32767\r\n", 32767},
+      {"32768\r\n", std::nullopt},
+      {"0\r\n", std::nullopt},
+      {" 7\r\n", std::nullopt},
+      {"7x\r\n", std::nullopt},
+      {"", std::nullopt},
+      {std::string(5000, '9'), std::nullopt},
   };
   for (const auto& [bytes, number] : cases) {
     WriteFileBytes("ALG.TKN", bytes);

@@ -80,9 +80,7 @@ class Designers : public PtyTest {
   bool Shows(int column, int row, std::string_view text) {
     return Screen().WaitForTextAt(column, row, text) && Screen().PumpUntilQuiet(Milliseconds(100));
   }
-  bool Shows(std::string_view text) {
-    return Screen().WaitForText(text) && Screen().PumpUntilQuiet(Milliseconds(100));
-  }
+  bool Shows(std::string_view text) { return Screen().WaitForText(text) && Screen().PumpUntilQuiet(Milliseconds(100)); }
   void Press(std::string_view notation) {
     Screen().SendKeys(notation);
     ASSERT_TRUE(Screen().PumpUntilQuiet(Milliseconds(100)));
@@ -99,16 +97,16 @@ class Designers : public PtyTest {
     started_ = true;
     Screen().Start(options);
     ASSERT_TRUE(Shows(35, 2, "K.O.V.R.A."));
-    for (const auto& [keys, shows] : std::vector<std::pair<const char*, const char*>>{
-             {"x", "CONFIGURATION LOADED"},
-             {"x", "KOVRA V1.2 MAIN MENU"},
-             {"1", "KOVRA V1.2 PROJECT MANAGEMENT MENU"},
-             {"1", "LOAD WHAT NUMBER ? "},
-             {"1\r", "HAS BEEN LOADED."},
-             {"x", "KOVRA V1.2 PROJECT MANAGEMENT MENU"},
-             {"2", "KOVRA V1.2 PROJECT EDITING MENU"},
-             {"5", "KOVRA V1.2 PROJECT DESIGN MENU"},
-             {"2", "KOVRA V1.2 MODULE EXCELERATOR"}}) {
+    for (const auto& [keys, shows] :
+         std::vector<std::pair<const char*, const char*>>{{"x", "CONFIGURATION LOADED"},
+                                                          {"x", "KOVRA V1.2 MAIN MENU"},
+                                                          {"1", "KOVRA V1.2 PROJECT MANAGEMENT MENU"},
+                                                          {"1", "LOAD WHAT NUMBER ? "},
+                                                          {"1\r", "HAS BEEN LOADED."},
+                                                          {"x", "KOVRA V1.2 PROJECT MANAGEMENT MENU"},
+                                                          {"2", "KOVRA V1.2 PROJECT EDITING MENU"},
+                                                          {"5", "KOVRA V1.2 PROJECT DESIGN MENU"},
+                                                          {"2", "KOVRA V1.2 MODULE EXCELERATOR"}}) {
       Screen().SendText(keys);
       ASSERT_TRUE(Shows(shows)) << shows;
     }
@@ -126,16 +124,16 @@ class Designers : public PtyTest {
     for (int i = 1; i < from; ++i) Press("<PgUp>");
   }
   void Quit() {
-    for (const auto& [keys, shows] : std::vector<std::pair<const char*, const char*>>{
-             {"X", "KOVRA V1.2 PROJECT DESIGN MENU"},
-             {"Q", "Is the Design Phase Done (Y/N) ?"},
-             {"n", "Generate Module Documentation (Y/N) ?"},
-             {"n", "KOVRA V1.2 PROJECT EDITING MENU"},
-             {"Q", "KOVRA V1.2 PROJECT MANAGEMENT MENU"},
-             {"3", "PROJECT WAS SUCCESSFULLY SAVED."},
-             {"x", "KOVRA V1.2 PROJECT MANAGEMENT MENU"},
-             {"Q", "KOVRA V1.2 MAIN MENU"},
-             {"E", "QUIT ??"}}) {
+    for (const auto& [keys, shows] :
+         std::vector<std::pair<const char*, const char*>>{{"X", "KOVRA V1.2 PROJECT DESIGN MENU"},
+                                                          {"Q", "Is the Design Phase Done (Y/N) ?"},
+                                                          {"n", "Generate Module Documentation (Y/N) ?"},
+                                                          {"n", "KOVRA V1.2 PROJECT EDITING MENU"},
+                                                          {"Q", "KOVRA V1.2 PROJECT MANAGEMENT MENU"},
+                                                          {"3", "PROJECT WAS SUCCESSFULLY SAVED."},
+                                                          {"x", "KOVRA V1.2 PROJECT MANAGEMENT MENU"},
+                                                          {"Q", "KOVRA V1.2 MAIN MENU"},
+                                                          {"E", "QUIT ??"}}) {
       Screen().SendText(keys);
       ASSERT_TRUE(Shows(shows)) << shows;
     }
