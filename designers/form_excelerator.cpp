@@ -55,8 +55,10 @@ class FormPainter {
   void Run() {
     Redraw();
     ShowStatus();
-    bool done = false;
-    while (!done && !tokens_.Full()) {
+    // The painter closes itself when a command fills the last place. A
+    // form opened with all 200 tokens is not locked: it can be looked at,
+    // thinned out and left; only adding to it is refused.
+    for (bool done = false; !done;) {
       Crt().GotoXY(cursor_.X, cursor_.Y);
       bool extended = false;
       auto key = static_cast<std::uint8_t>(ReadKeyExt(extended));
@@ -65,14 +67,25 @@ class FormPainter {
         key = ScanCode::F3;  // add text
       }
       if ((extended || key == TabKey) && MoveFormCursor(cursor_, key)) ShowFormCoordinates(cursor_);
+      const bool hadRoom = !tokens_.Full();
       if (extended) done = RunCommand(key);
       ShowStatus();
+      if (hadRoom && tokens_.Full()) done = true;
     }
   }
 
  private:
+  static bool AddsAToken(std::uint8_t scanCode) {
+    return scanCode == ScanCode::F2 || scanCode == ScanCode::F3 || scanCode == ScanCode::F5 ||
+           scanCode == ScanCode::F9 || scanCode == ScanCode::AltF9 || scanCode == ScanCode::AltLetter('C');
+  }
+
   // Carries out the command of an extended key; true for F10.
   bool RunCommand(std::uint8_t scanCode) {
+    if (tokens_.Full() && AddsAToken(scanCode)) {
+      Beep();
+      return false;
+    }
     switch (scanCode) {
       case ScanCode::F1:
         ShowFormHelp();

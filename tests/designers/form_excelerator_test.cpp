@@ -298,6 +298,32 @@ TEST_F(FormCommandsTest, The200thTokenClosesAndSavesTheForm) {
   EXPECT_EQ(ScreenText(1, 24, 35), "Co-ords= ( 1, 1). Available= (  0).");
 }
 
+// A form opened with all 200 tokens is not locked: the cursor moves, a
+// removal lets the painting go on, an addition is refused with a beep and
+// keeps every token; filling the last place again closes the form.
+TEST_F(FormCommandsTest, AFormOpenedWithAll200TokensCanStillBeChanged) {
+  Store(Texts(200));
+  ScriptedBackend& script = Paint([](S& s) {
+    s.Extended(ScanCode::CtrlPgDn).Text("A");
+    FunctionKey(s, 5);
+    FunctionKey(s, 2);
+  });
+  EXPECT_EQ(script.Bells(), 3);
+  EXPECT_EQ(BytesOf(Saved()), BytesOf(Texts(200)));
+
+  Paint(
+      [](S& s) {
+        AltKey(s, 'O');
+        AltKey(s, 'O');
+        s.Text("ANEW").Enter().Text("AEND").Enter();
+      },
+      false);
+  const std::vector<FormToken> saved = Saved();
+  ASSERT_EQ(saved.size(), 200u);
+  EXPECT_EQ(saved[198].Text.str(), "NEW");
+  EXPECT_EQ(saved[199].Text.str(), "END");
+}
+
 // At 199 tokens the colour change has one place left: the background token
 // takes the place of the text colour token, and the form closes.
 TEST_F(FormCommandsTest, F2AtOnePlaceLeftKeepsTheBackgroundAndCloses) {
