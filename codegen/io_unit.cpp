@@ -74,14 +74,6 @@ std::string KeepRecordLine(const std::string& firstName, const DictionaryField& 
 
 }  // namespace
 
-int ScreenFormChild(const ModuleTable& table, int number) {
-  int form = 0;
-  for (const std::uint8_t child : table.Module(number).Children) {
-    if (child >= 1 && child <= ModuleCount && table.Module(child).Type == ModuleScreenForm) form = child;
-  }
-  return form;
-}
-
 PascalSource IOUnitSource(const ModuleTable& table, int number, const DataDictionary& dictionary,
                           const std::vector<FormToken>& tokens) {
   const ModuleRecord& module = table.Module(number);

@@ -4,13 +4,10 @@
 
 #include "codegen/pascal_writer.h"
 #include "designers/form_token.h"
+#include "designers/io_module_image.h"
 #include "project/project_record.h"
 
 namespace kovra {
-
-// The screen-form child of module number: the last of its children whose
-// type is Screen Form; 0 when it has none.
-int ScreenFormChild(const ModuleTable& table, int number);
 
 // The unit of an input or output module: one procedure that appends
 // records to the dictionary's data file through the module's screen form,
