@@ -1,0 +1,118 @@
+#include "makepro/make_pro.h"
+
+#include <sys/stat.h>
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "makepro/batch_file.h"
+#include "makepro/build_folder.h"
+#include "makepro/compiler_options_file.h"
+#include "makepro/free_pascal.h"
+#include "makepro/small_file.h"
+#include "tools_common/cast_command.h"
+
+namespace kovra {
+namespace {
+
+constexpr std::size_t kLargestControlFile = 4096;
+constexpr int kNoCompiler = 127;
+
+// What the generated sources use and the workbench does not generate: the
+// companion units, and the terminal unit that stands in for CRT with the
+// table it includes.
+constexpr std::string_view kCompanionFiles[] = {"PROSOURC.PAS", "GEN_MENU.PAS", "CRT.PAS", "CRTTABLE.INC"};
+
+int Refuse(const std::string& why) {
+  Complain("makepro: " + why);
+  return kExitFailure;
+}
+
+bool IsRegularFile(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// The main module's source beside the batch file, as the generator names
+// it or in lower case.
+std::optional<std::string> MainSource(const std::string& name) {
+  for (const std::string& source : {name + ".PAS", name + ".pas"}) {
+    if (IsRegularFile(source)) return source;
+  }
+  return std::nullopt;
+}
+
+std::string MissingCompanionFiles(const std::string& companionFolder) {
+  std::string missing;
+  for (std::string_view file : kCompanionFiles) {
+    const std::string name(file);
+    if (IsRegularFile(name) || IsRegularFile(companionFolder + name)) continue;
+    missing += (missing.empty() ? "" : ", ") + name;
+  }
+  return missing;
+}
+
+std::string Joined(const std::vector<std::string>& words) {
+  std::string line;
+  for (const std::string& word : words) line += (line.empty() ? "" : " ") + word;
+  return line;
+}
+
+}  // namespace
+
+int MakePro(const std::string& companionFolder) {
+  const SmallFile batch = ReadSmallFile("MAKEPRO.BAT", kLargestControlFile);
+  if (batch.Missing) {
+    return Refuse("there is no MAKEPRO.BAT here: run makepro in the folder where Construct Prototype "
+                  "generated the system.");
+  }
+  if (!batch.Bytes) return Refuse("MAKEPRO.BAT cannot be read: " + batch.Problem + ".");
+  const MainModule main = MainModuleOfBatchFile(*batch.Bytes);
+  if (!main.Error.empty()) return Refuse(main.Error);
+  const std::optional<std::string> mainSource = MainSource(main.Name);
+  if (!mainSource) return Refuse(main.Name + ".PAS, the main module MAKEPRO.BAT names, is not here.");
+
+  const SmallFile options = ReadSmallFile("COMPILER.OPT", kLargestControlFile);
+  if (options.Missing) return Refuse("there is no COMPILER.OPT here: Construct Prototype writes it.");
+  if (!options.Bytes) return Refuse("COMPILER.OPT cannot be read: " + options.Problem + ".");
+  const CompilerOptionsReading switches = ReadCompilerOptions(*options.Bytes);
+  if (!switches.Switches) return Refuse(switches.Error);
+
+  const std::string compiler = FindFreePascal();
+  if (compiler.empty()) {
+    Complain("makepro: the Free Pascal compiler (fpc) is not installed: install the Debian package "
+             "fp-compiler (sudo apt-get install fp-compiler).");
+    return kNoCompiler;
+  }
+  const std::string missing = MissingCompanionFiles(companionFolder);
+  if (!missing.empty()) {
+    return Refuse("companion units missing: " + missing + " (neither here nor in " + companionFolder +
+                  "; installing kovra again puts them there).");
+  }
+
+  std::string problem;
+  std::optional<BuildFolder> folder = BuildFolder::Make(switches.Switches->Directives, problem);
+  if (!folder) return Refuse(problem);
+
+  std::vector<std::string> arguments = {"-Mtp", "-B"};
+  for (const std::string& option : switches.Switches->Options) arguments.push_back(option);
+  arguments.insert(arguments.end(),
+                   {"-FE..", "-FU.", "-Fi..", "-Fi" + companionFolder, "-Fu" + companionFolder, *mainSource});
+
+  Say("makepro: building " + main.Name + ": fpc " + Joined(arguments));
+  Say("makepro: in front of each of the system's sources: " + switches.Switches->Directives);
+  if (!switches.Switches->Ignored.empty()) {
+    Say("makepro: no Free Pascal equivalent, not used: " + switches.Switches->Ignored);
+  }
+  const int exitCode = RunFreePascal(compiler, arguments, folder->Path());
+  if (exitCode != 0) {
+    Complain("makepro: Free Pascal stopped with exit code " + std::to_string(exitCode) + "; " + main.Name +
+             " is not built.");
+  } else {
+    Say("makepro: " + main.Name + " is built: start it with ./" + main.Name);
+  }
+  return exitCode;
+}
+
+}  // namespace kovra
