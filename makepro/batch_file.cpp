@@ -2,14 +2,17 @@
 
 #include <cctype>
 
+#include "codegen/implement_system.h"
 #include "makepro/printable.h"
 
 namespace kovra {
 namespace {
 
-// What the batch file's line holds before the main module's name.
-constexpr std::string_view kCommandBeforeName = "TPC /B /$V- < COMPILER.OPT ";
 constexpr std::size_t kLongestName = 64;
+
+// What the batch file's line holds before the main module's name: the line
+// of a module table whose first module has no name.
+std::string CommandBeforeName() { return MakeproLine(ModuleTable{}); }
 
 bool SameLetters(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -31,13 +34,14 @@ bool IsPlainFileName(std::string_view name) {
 }
 
 MainModule MainModuleOfBatchFile(std::string_view contents) {
+  const std::string command = CommandBeforeName();
   std::string_view line = contents.substr(0, contents.find('\n'));
   while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
-  if (line.size() <= kCommandBeforeName.size() || !SameLetters(line.substr(0, kCommandBeforeName.size()), kCommandBeforeName)) {
-    return {"", "MAKEPRO.BAT does not hold the line Construct Prototype writes (\"" + std::string(kCommandBeforeName) +
+  if (line.size() <= command.size() || !SameLetters(line.substr(0, command.size()), command)) {
+    return {"", "MAKEPRO.BAT does not hold the line Construct Prototype writes (\"" + command +
                     "\" and the main module's name)."};
   }
-  const std::string_view name = line.substr(kCommandBeforeName.size());
+  const std::string_view name = line.substr(command.size());
   if (!IsPlainFileName(name)) {
     return {"", "MAKEPRO.BAT names the main module \"" + Printable(name) +
                     "\", which is not a plain file name (letters, digits, \"_\" and \"-\")."};

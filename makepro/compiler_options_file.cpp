@@ -1,14 +1,9 @@
 #include "makepro/compiler_options_file.h"
 
-#include <array>
+#include "codegen/compiler_options.h"
 
 namespace kovra {
 namespace {
-
-constexpr int kSwitchCount = 12;
-// The compiler's letters of the twelve switches, in the file's order.
-constexpr std::string_view kDirectiveLetters = "ABDEFILNORSV";
-constexpr std::size_t kSwitchWidth = 5;  // " /$A+"
 
 // How Free Pascal takes a switch turned on or off.
 enum class Equivalent { Directive, DebugOption, None };
@@ -34,33 +29,42 @@ std::string_view WithoutLineEnd(std::string_view contents) {
   return contents;
 }
 
-// The switches' signs, true for "+", when the text is exactly twelve
-// switches in the file's order.
-std::optional<std::array<bool, kSwitchCount>> SwitchSigns(std::string_view text) {
-  if (text.size() != kSwitchCount * kSwitchWidth) return std::nullopt;
-  std::array<bool, kSwitchCount> on{};
-  for (int k = 0; k < kSwitchCount; ++k) {
-    const std::string_view one = text.substr(static_cast<std::size_t>(k) * kSwitchWidth, kSwitchWidth);
-    if (one.substr(0, 3) != " /$" || one[3] != kDirectiveLetters[static_cast<std::size_t>(k)]) return std::nullopt;
-    if (one[4] != '+' && one[4] != '-') return std::nullopt;
-    on[static_cast<std::size_t>(k)] = one[4] == '+';
+// Every switch of the file is its directive, such as " /$A", and a sign.
+std::size_t SwitchWidth() {
+  return CompilerOptionsText(DefaultCompilerSwitches()).size() / static_cast<std::size_t>(CompilerSwitchCount);
+}
+
+// The switches, when the text is exactly what the compiler options screen
+// writes for them.
+std::optional<CompilerSwitches> SwitchesOfText(std::string_view text) {
+  const std::size_t width = SwitchWidth();
+  if (text.size() != width * CompilerSwitchCount) return std::nullopt;
+  CompilerSwitches on{};
+  for (std::size_t k = 0; k < on.size(); ++k) {
+    const char sign = text[k * width + width - 1];
+    if (sign != '+' && sign != '-') return std::nullopt;
+    on[k] = sign == '+';
   }
+  if (CompilerOptionsText(on) != text) return std::nullopt;
   return on;
 }
 
 }  // namespace
 
 CompilerOptionsReading ReadCompilerOptions(std::string_view contents) {
-  const std::optional<std::array<bool, kSwitchCount>> on = SwitchSigns(WithoutLineEnd(contents));
+  const std::string_view text = WithoutLineEnd(contents);
+  const std::optional<CompilerSwitches> on = SwitchesOfText(text);
   if (!on) {
     return {std::nullopt,
             "COMPILER.OPT is damaged: it must hold the twelve switches the compiler options screen writes "
             "(\" /$A+ /$B+ /$D+ /$E- /$F- /$I+ /$L- /$N- /$O- /$R+ /$S+ /$V-\" with each sign + or -)."};
   }
   FreePascalSwitches switches;
-  for (int k = 0; k < kSwitchCount; ++k) {
-    const char letter = kDirectiveLetters[static_cast<std::size_t>(k)];
-    const char sign = (*on)[static_cast<std::size_t>(k)] ? '+' : '-';
+  const std::size_t width = SwitchWidth();
+  for (std::size_t k = 0; k < on->size(); ++k) {
+    // The compiler's own letter stands before the sign.
+    const char letter = text[k * width + width - 2];
+    const char sign = (*on)[k] ? '+' : '-';
     switch (EquivalentOf(letter)) {
       case Equivalent::Directive:
         switches.Directives += std::string("{$") + letter + sign + "}";

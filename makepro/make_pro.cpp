@@ -2,10 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <iterator>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "codegen/companion_units.h"
 #include "makepro/batch_file.h"
 #include "makepro/build_folder.h"
 #include "makepro/compiler_options_file.h"
@@ -19,10 +21,9 @@ namespace {
 constexpr std::size_t kLargestControlFile = 4096;
 constexpr int kNoCompiler = 127;
 
-// What the generated sources use and the workbench does not generate: the
-// companion units, and the terminal unit that stands in for CRT with the
-// table it includes.
-constexpr std::string_view kCompanionFiles[] = {"PROSOURC.PAS", "GEN_MENU.PAS", "CRT.PAS", "CRTTABLE.INC"};
+// Besides the companion units, the generated sources take the terminal
+// unit that stands in for CRT, with the table it includes.
+constexpr std::string_view kTerminalUnitFiles[] = {"CRT.PAS", "CRTTABLE.INC"};
 
 int Refuse(const std::string& why) {
   Complain("makepro: " + why);
@@ -44,9 +45,10 @@ std::optional<std::string> MainSource(const std::string& name) {
 }
 
 std::string MissingCompanionFiles(const std::string& companionFolder) {
+  std::vector<std::string> files(std::begin(CompanionUnitSources), std::end(CompanionUnitSources));
+  files.insert(files.end(), std::begin(kTerminalUnitFiles), std::end(kTerminalUnitFiles));
   std::string missing;
-  for (std::string_view file : kCompanionFiles) {
-    const std::string name(file);
+  for (const std::string& name : files) {
     if (IsRegularFile(name) || IsRegularFile(companionFolder + name)) continue;
     missing += (missing.empty() ? "" : ", ") + name;
   }
