@@ -3,28 +3,43 @@
   the system's own PROTYPES, whose record and file types it reads and
   writes.
 
+  The system's data files are USRFILE1.DBF to USRFILE3.DBF, one for each
+  record type of PROTYPES. FILE_EXIST, with which every generated unit
+  begins, reports on row 25 a data file that is not there yet or whose
+  size is not a whole number of records (damaged, or written before the
+  record was changed), and waits for a key; a record that cannot be read
+  is reported the same way and ends the reading, so that a damaged file
+  never stops the program.
+
   GET_STRING reads a text or a Boolean, so this unit overloads it, which
   the Turbo Pascal mode of Free Pascal allows only in its own mode. }
 UNIT PROSOURC;
 
 {$MODE FPC}
+{$H-}
+{ A record that cannot be written ends the program with the run-time
+  error, whatever the system's own I/O checking. }
+{$I+}
 
 INTERFACE
 
 USES PROTYPES;
 
-{ True when the named file can be opened for reading. }
+{ True when a file of that name exists. }
 FUNCTION FILE_EXIST(NAME: STRING): BOOLEAN;
 
 { Asks for a key at the cursor and waits for it. }
 PROCEDURE PAUSE;
 
-{ Reads at most LEN characters at the cursor: Backspace takes the last one
-  back, Enter ends. Enter alone keeps the value the field had; a single
-  blank empties it. }
+{ Edits the field at the cursor as the workbench's line editor does, at
+  most LEN characters: what is typed overwrites; Backspace and Left move
+  back, Right and End forward over the old text, Home to its start; Enter
+  ends, keeping the text up to the cursor. Enter alone keeps the old
+  value and a single blank empties the field. Backspace at the start, and
+  a character typed into a full field, beep; the latter also ends it. }
 PROCEDURE GET_STRING(VAR S: OPENSTRING; LEN: INTEGER); OVERLOAD;
 { The same for a Boolean field: an answer beginning with T or Y is TRUE,
-  any other answer FALSE. }
+  any other answer FALSE, Enter alone keeps it. }
 PROCEDURE GET_STRING(VAR B: BOOLEAN; LEN: INTEGER); OVERLOAD;
 
 { One key. For a function or cursor key F_KEY is TRUE and the key's second
@@ -47,24 +62,70 @@ PROCEDURE VAL(CONST S: STRING; VAR R: REAL; VAR CODE: WORD); OVERLOAD;
 
 IMPLEMENTATION
 
-USES CRT;
+USES BASEUNIX, CRT;
+
+CONST
+  ENTER = #13;
+  BACKSPACE = #8;
+  BELL = #7;
+  HOME_KEY = 71;
+  LEFT_KEY = 75;
+  RIGHT_KEY = 77;
+  END_KEY = 79;
+  MESSAGE_ROW = 25;
+
+{ The number of the data file NAME is, 1 to 3, or 0 for another file. }
+FUNCTION DATA_FILE_NUMBER(CONST NAME: STRING): INTEGER;
+VAR I: INTEGER;
+BEGIN
+  DATA_FILE_NUMBER := 0;
+  FOR I := 1 TO 3 DO
+    IF UPCASE(NAME) = 'USRFILE' + CHR(ORD('0') + I) + '.DBF' THEN DATA_FILE_NUMBER := I;
+END;
+
+FUNCTION RECORD_SIZE(NUMBER: INTEGER): LONGINT;
+BEGIN
+  CASE NUMBER OF
+    1: RECORD_SIZE := SIZEOF(USR_DATA1);
+    2: RECORD_SIZE := SIZEOF(USR_DATA2);
+  ELSE
+    RECORD_SIZE := SIZEOF(USR_DATA3);
+  END;
+END;
+
+FUNCTION NUMBER_TEXT(VALUE: INT64): STRING;
+VAR DIGITS: STRING;
+BEGIN
+  STR(VALUE, DIGITS);
+  NUMBER_TEXT := DIGITS;
+END;
+
+{ A line on row 25 that stays until a key is pressed. }
+PROCEDURE REPORT(CONST TEXT: STRING);
+BEGIN
+  GOTOXY(1, MESSAGE_ROW);
+  CLREOL;
+  WRITE(TEXT, ' ');
+  PAUSE;
+  GOTOXY(1, MESSAGE_ROW);
+  CLREOL;
+END;
 
 FUNCTION FILE_EXIST(NAME: STRING): BOOLEAN;
-VAR F: FILE;
-    OLD_MODE: BYTE;
-    FOUND: BOOLEAN;
+VAR INFO: STAT;
+    NUMBER: INTEGER;
+    EXTRA: INT64;
 BEGIN
-  ASSIGN(F, NAME);
-  OLD_MODE := FILEMODE;
-  FILEMODE := 0;
-  {$I-}
-  RESET(F, 1);
-  FOUND := IORESULT = 0;
-  IF FOUND THEN CLOSE(F);
-  FOUND := FOUND AND (IORESULT = 0);
-  {$I+}
-  FILEMODE := OLD_MODE;
-  FILE_EXIST := FOUND;
+  FILE_EXIST := FPSTAT(NAME, INFO) = 0;
+  NUMBER := DATA_FILE_NUMBER(NAME);
+  IF NUMBER = 0 THEN EXIT;
+  IF NOT FILE_EXIST THEN
+    REPORT(NAME + ' does not exist yet.')
+  ELSE
+  BEGIN
+    EXTRA := INFO.ST_SIZE MOD RECORD_SIZE(NUMBER);
+    IF EXTRA <> 0 THEN REPORT(NAME + ' is damaged (' + NUMBER_TEXT(EXTRA) + ' bytes too many).');
+  END;
 END;
 
 PROCEDURE PAUSE;
@@ -73,71 +134,166 @@ BEGIN
   IF READKEY = #0 THEN READKEY;
 END;
 
-{ Reads an answer of at most LEN characters at the cursor, up to Enter. }
-PROCEDURE READ_ANSWER(VAR ANSWER: STRING; LEN: INTEGER);
+{ A key with its extended flag, as the workbench reads keys. }
+FUNCTION READ_KEY_EXT(VAR EXTENDED: BOOLEAN): CHAR;
 VAR KEY: CHAR;
 BEGIN
-  ANSWER := '';
-  REPEAT
-    KEY := READKEY;
-    IF KEY = #0 THEN
-      READKEY
-    ELSE IF KEY = #8 THEN
-    BEGIN
-      IF LENGTH(ANSWER) > 0 THEN
-      BEGIN
-        DELETE(ANSWER, LENGTH(ANSWER), 1);
-        WRITE(#8, ' ', #8);
-      END;
-    END
-    ELSE IF (KEY >= ' ') AND (LENGTH(ANSWER) < LEN) THEN
-    BEGIN
-      ANSWER := ANSWER + KEY;
-      WRITE(KEY);
-    END;
-  UNTIL KEY = #13;
+  KEY := READKEY;
+  EXTENDED := KEY = #0;
+  IF EXTENDED THEN KEY := READKEY;
+  READ_KEY_EXT := KEY;
 END;
 
 PROCEDURE GET_STRING(VAR S: OPENSTRING; LEN: INTEGER);
-VAR ANSWER: STRING;
+VAR OLD: STRING;
+    MAX_LEN, OLD_LEN, POS, NEW_LEN, I: INTEGER;
+    KEY: CHAR;
+    EXTENDED, ENTERED: BOOLEAN;
 BEGIN
-  IF LEN > HIGH(S) THEN LEN := HIGH(S);
-  READ_ANSWER(ANSWER, LEN);
-  IF ANSWER = ' ' THEN
-    S := ''
-  ELSE IF ANSWER <> '' THEN
-    S := ANSWER;
+  MAX_LEN := LEN;
+  IF MAX_LEN > HIGH(S) THEN MAX_LEN := HIGH(S);
+  IF MAX_LEN < 0 THEN MAX_LEN := 0;
+  { A length beyond the field's size was never set: no old value. }
+  IF LENGTH(S) > HIGH(S) THEN S := '';
+  OLD := S;
+  OLD_LEN := LENGTH(S);
+  IF OLD_LEN > MAX_LEN THEN OLD_LEN := MAX_LEN;
+  POS := 0;
+  REPEAT
+    KEY := READ_KEY_EXT(EXTENDED);
+    ENTERED := NOT EXTENDED AND (KEY = ENTER);
+    IF NOT EXTENDED AND (KEY = BACKSPACE) THEN
+    BEGIN
+      IF POS >= 1 THEN
+      BEGIN
+        DEC(POS);
+        WRITE(BACKSPACE);
+      END
+      ELSE
+        WRITE(BELL);
+    END
+    ELSE IF EXTENDED THEN
+    BEGIN
+      CASE ORD(KEY) OF
+        END_KEY:
+          BEGIN
+            GOTOXY(WHEREX + OLD_LEN - POS, WHEREY);
+            POS := OLD_LEN;
+          END;
+        HOME_KEY:
+          BEGIN
+            GOTOXY(WHEREX - POS, WHEREY);
+            POS := 0;
+          END;
+        RIGHT_KEY:
+          IF (POS < MAX_LEN) AND (POS < OLD_LEN) THEN
+          BEGIN
+            INC(POS);
+            GOTOXY(WHEREX + 1, WHEREY);
+          END;
+        LEFT_KEY:
+          IF POS >= 1 THEN
+          BEGIN
+            DEC(POS);
+            GOTOXY(WHEREX - 1, WHEREY);
+          END;
+      END;
+    END
+    ELSE
+    BEGIN
+      { Enter is written as a carriage return, as the line editor does. }
+      IF POS < MAX_LEN THEN WRITE(KEY);
+      INC(POS);
+      IF POS <= MAX_LEN THEN S[POS] := KEY;
+    END;
+  UNTIL ENTERED OR (POS = MAX_LEN + 1);
+
+  IF (POS = MAX_LEN + 1) AND NOT ENTERED THEN WRITE(BELL);
+  NEW_LEN := POS - 1;
+  IF (NEW_LEN = 0) AND (OLD_LEN > 0) THEN
+  BEGIN
+    S := OLD;
+    EXIT;
+  END;
+  S[0] := CHR(NEW_LEN);
+  { The characters after the text are blanks, as a written record keeps them. }
+  FOR I := NEW_LEN + 1 TO MAX_LEN DO S[I] := ' ';
+  IF (NEW_LEN = 1) AND (S[1] = ' ') THEN S[0] := #0;
 END;
 
 PROCEDURE GET_STRING(VAR B: BOOLEAN; LEN: INTEGER);
 VAR ANSWER: STRING;
 BEGIN
-  READ_ANSWER(ANSWER, LEN);
+  ANSWER := '';
+  GET_STRING(ANSWER, LEN);
   IF ANSWER <> '' THEN B := UPCASE(ANSWER[1]) IN ['T', 'Y'];
 END;
 
 FUNCTION GET_CHOICE(VAR F_KEY: BOOLEAN): CHAR;
-VAR KEY: CHAR;
 BEGIN
-  KEY := READKEY;
-  F_KEY := KEY = #0;
-  IF F_KEY THEN KEY := READKEY;
-  GET_CHOICE := KEY;
+  GET_CHOICE := READ_KEY_EXT(F_KEY);
+END;
+
+{ The name a file was assigned. }
+FUNCTION NAME_OF(VAR F): STRING;
+VAR NAME: STRING;
+    I: INTEGER;
+BEGIN
+  NAME := '';
+  I := 0;
+  WHILE (I < HIGH(FILEREC(F).NAME)) AND (ORD(FILEREC(F).NAME[I]) <> 0) AND (LENGTH(NAME) < 255) DO
+  BEGIN
+    NAME := NAME + CHR(ORD(FILEREC(F).NAME[I]) AND $FF);
+    INC(I);
+  END;
+  NAME_OF := NAME;
+END;
+
+{ A record that could not be read: reported, and the file set to its end,
+  so that the caller's reading loop ends. }
+PROCEDURE READING_FAILED(VAR F; CODE: WORD);
+BEGIN
+  REPORT(NAME_OF(F) + ' could not be read (error ' + NUMBER_TEXT(CODE) + ').');
+  {$I-}
+  SEEK(FILE(F), FILESIZE(FILE(F)));
+  {$I+}
+  IF IORESULT <> 0 THEN;
 END;
 
 PROCEDURE READ_USR1(VAR F: USR_FILE1; VAR DATA: USR_DATA1);
+VAR CODE: WORD;
 BEGIN
+  {$I-}
   READ(F, DATA);
+  {$I+}
+  CODE := IORESULT;
+  IF CODE = 0 THEN EXIT;
+  CLR_USR_DATA1(DATA);
+  READING_FAILED(F, CODE);
 END;
 
 PROCEDURE READ_USR2(VAR F: USR_FILE2; VAR DATA: USR_DATA2);
+VAR CODE: WORD;
 BEGIN
+  {$I-}
   READ(F, DATA);
+  {$I+}
+  CODE := IORESULT;
+  IF CODE = 0 THEN EXIT;
+  CLR_USR_DATA2(DATA);
+  READING_FAILED(F, CODE);
 END;
 
 PROCEDURE READ_USR3(VAR F: USR_FILE3; VAR DATA: USR_DATA3);
+VAR CODE: WORD;
 BEGIN
+  {$I-}
   READ(F, DATA);
+  {$I+}
+  CODE := IORESULT;
+  IF CODE = 0 THEN EXIT;
+  CLR_USR_DATA3(DATA);
+  READING_FAILED(F, CODE);
 END;
 
 PROCEDURE WRITE_USR1(VAR F: USR_FILE1; VAR DATA: USR_DATA1);

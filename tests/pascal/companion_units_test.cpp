@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/pascal/pascal_program.h"
+#include "tests/support/tool_failure_cases.h"
+
+// PROSOURC at run time, in a program that calls it as the generated units
+// do, over a types unit of the generated kind. Its results go to a file;
+// the keys come on standard input, and what it shows goes to standard
+// output as text (standard output is no terminal).
+namespace kovra::testing {
+namespace {
+
+const std::string kTypesUnit =
+    "UNIT PROTYPES;\r\n\r\nINTERFACE\r\n\r\nTYPE\r\n"
+    "     USR_DATA1 = RECORD\r\n          NAME:STRING   [10];\r\n          AGE:INTEGER  ;\r\n     END;\r\n"
+    "     USR_DATA2 = RECORD\r\n          FLAG:BOOLEAN  ;\r\n     END;\r\n"
+    "     USR_DATA3 = RECORD\r\n          FLAG:BOOLEAN  ;\r\n     END;\r\n"
+    "     USR_FILE1 = FILE OF USR_DATA1;\r\n     USR_FILE2 = FILE OF USR_DATA2;\r\n"
+    "     USR_FILE3 = FILE OF USR_DATA3;\r\n\r\n"
+    "PROCEDURE CLR_USR_DATA1(VAR DATA:USR_DATA1);\r\nPROCEDURE CLR_USR_DATA2(VAR DATA:USR_DATA2);\r\n"
+    "PROCEDURE CLR_USR_DATA3(VAR DATA:USR_DATA3);\r\n\r\nIMPLEMENTATION\r\n\r\n"
+    "PROCEDURE CLR_USR_DATA1;\r\nBegin\r\n     WITH DATA DO\r\n     Begin\r\n          NAME:= '';\r\n"
+    "          AGE:= 0;\r\n     End;\r\nEnd;\r\n"
+    "PROCEDURE CLR_USR_DATA2;\r\nBegin\r\n     DATA.FLAG:= FALSE;\r\nEnd;\r\n"
+    "PROCEDURE CLR_USR_DATA3;\r\nBegin\r\n     DATA.FLAG:= FALSE;\r\nEnd;\r\n\r\nEND. (* END OF UNIT *)\r\n";
+
+// EDIT(old value, length) edits a STRING[10] and writes "[value] length".
+const std::string kProgramHead =
+    "PROGRAM MAIN;\r\nUSES CRT, PROTYPES, PROSOURC;\r\nVAR R: TEXT;\r\n"
+    "PROCEDURE EDIT(START: STRING; LEN: INTEGER);\r\nVAR S: STRING[10];\r\nBegin\r\n"
+    "  S := START;\r\n  GET_STRING(S, LEN);\r\n  WRITELN(R, '[', S, '] ', LENGTH(S));\r\nEnd;\r\n"
+    "PROCEDURE ANSWER(START: BOOLEAN);\r\nVAR B: BOOLEAN;\r\nBegin\r\n"
+    "  B := START;\r\n  GET_STRING(B, 5);\r\n  WRITELN(R, B);\r\nEnd;\r\n"
+    "PROCEDURE CHOICE;\r\nVAR F_KEY: BOOLEAN; C: CHAR;\r\nBegin\r\n"
+    "  C := UPCASE(GET_CHOICE(F_KEY));\r\n  WRITELN(R, ORD(C), ' ', F_KEY);\r\nEnd;\r\n";
+
+struct EditCase {
+  std::string Old;
+  int Length;
+  std::string Keys;
+  std::string Result;  // "[value] length"
+};
+
+const std::string kEnd = "\x1b[F";
+const std::string kHome = "\x1b[H";
+const std::string kLeft = "\x1b[D";
+const std::string kRight = "\x1b[C";
+
+// The workbench line editor's own cases.
+const std::vector<EditCase> kEdits = {
+    {"HELLO", 10, "\r", "[HELLO] 5"},
+    {"HELLO", 10, "J\r", "[J] 1"},
+    {"HELLO", 10, kEnd + "!\r", "[HELLO!] 6"},
+    {"HELLO", 10, kEnd + kLeft + kLeft + "\r", "[HEL] 3"},
+    {"HELLO", 10, kHome + "\r", "[HELLO] 5"},
+    {"HELLO", 10, " \r", "[] 0"},
+    {"HELLO", 10, "AB\x08\x08\r", "[HELLO] 5"},
+    {"HELLO", 10, kRight + kRight + "Y\r", "[HEY] 3"},
+    {"", 10, "\r", "[] 0"},
+    {"", 10, kRight + kEnd + "X\r", "[X] 1"},
+    {"", 5, "ABCDE\r", "[ABCDE] 5"},
+    // A sixth character beeps, is dropped and ends the edit.
+    {"", 5, "ABCDEF", "[ABCDE] 5"},
+    // Backspace at the start beeps and stays.
+    {"", 10, "\x08Q\r", "[Q] 1"},
+    // The length is the field's at most.
+    {"", 40, "ABCDEFGHIJK", "[ABCDEFGHIJ] 10"},
+};
+
+std::string EditProgram() {
+  std::string body = "Begin\r\n  ASSIGN(R, 'RESULT.TXT');\r\n  REWRITE(R);\r\n";
+  for (const EditCase& edit : kEdits) {
+    body += "  EDIT('" + edit.Old + "', " + std::to_string(edit.Length) + ");\r\n";
+  }
+  body += "  ANSWER(FALSE);\r\n  ANSWER(FALSE);\r\n  ANSWER(TRUE);\r\n  ANSWER(TRUE);\r\n";
+  body += "  CHOICE;\r\n  CHOICE;\r\n  CHOICE;\r\n  CLOSE(R);\r\nEND.\r\n";
+  return kProgramHead + body;
+}
+
+std::string EditKeys() {
+  std::string keys;
+  for (const EditCase& edit : kEdits) keys += edit.Keys;
+  // Booleans: T and Y are true, another answer false, Enter alone keeps.
+  keys += "t\r" "yes\r" "n\r" "\r";
+  // Choices: a letter, Down and F1 (their second codes, with F_KEY).
+  keys += "y\x1b[B\x1bOP";
+  return keys;
+}
+
+TEST(CompanionUnits, GetStringEditsAsTheWorkbenchsLineEditorAndGetChoiceFlagsExtendedKeys) {
+  TempFolder folder;
+  WriteFileBytes("PROTYPES.PAS", kTypesUnit);
+  const ProgramRun build = BuildWithMakepro(EditProgram());
+  ASSERT_EQ(build.ExitCode, 0) << build.Out << build.Err;
+
+  const ProgramRun run = RunWithKeys(EditKeys());
+  EXPECT_EQ(run.ExitCode, 0) << run.Err;
+  std::vector<std::string> expected;
+  for (const EditCase& edit : kEdits) expected.push_back(edit.Result);
+  expected.insert(expected.end(), {"TRUE", "TRUE", "FALSE", "TRUE", "89 FALSE", "80 TRUE", "59 TRUE"});
+  std::vector<std::string> lines;
+  std::string results = ReadFileBytes("RESULT.TXT");
+  for (std::size_t start = 0, end; (end = results.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(results.substr(start, end - start));
+  }
+  EXPECT_EQ(lines, expected);
+  // The two overflows and the Backspace at the start.
+  EXPECT_EQ(std::count(run.Out.begin(), run.Out.end(), '\a'), 3) << run.Out;
+}
+
+// The data files: one not there yet, one damaged by a partial record, and
+// reading on past the last whole record.
+TEST(CompanionUnits, ReportAMissingOrDamagedDataFileAndReadingPastItsEnd) {
+  TempFolder folder;
+  WriteFileBytes("PROTYPES.PAS", kTypesUnit);
+  const ProgramRun build = BuildWithMakepro(
+      "PROGRAM MAIN;\r\nUSES CRT, PROTYPES, PROSOURC;\r\n"
+      "VAR R: TEXT; F: USR_FILE1; RAW: FILE; DATA: USR_DATA1; I: INTEGER;\r\nBegin\r\n"
+      "  ASSIGN(R, 'RESULT.TXT');\r\n  REWRITE(R);\r\n"
+      "  WRITELN(R, FILE_EXIST('USRFILE2.DBF'));\r\n"
+      "  ASSIGN(F, 'USRFILE1.DBF');\r\n  REWRITE(F);\r\n  DATA.NAME := 'ONE';\r\n  DATA.AGE := 7;\r\n"
+      "  WRITE_USR1(F, DATA);\r\n  WRITE_USR1(F, DATA);\r\n  CLOSE(F);\r\n"
+      "  ASSIGN(RAW, 'USRFILE1.DBF');\r\n  RESET(RAW, 1);\r\n  SEEK(RAW, FILESIZE(RAW));\r\n"
+      "  BLOCKWRITE(RAW, DATA, 3);\r\n  CLOSE(RAW);\r\n"
+      "  WRITELN(R, FILE_EXIST('USRFILE1.DBF'));\r\n  WRITELN(R, FILE_EXIST('KEYS.IN'));\r\n"
+      "  RESET(F);\r\n  FOR I := 1 TO 3 DO\r\n  Begin\r\n    READ_USR1(F, DATA);\r\n"
+      "    WRITELN(R, DATA.NAME, ' ', DATA.AGE, ' ', EOF(F));\r\n  End;\r\n  CLOSE(F);\r\n  CLOSE(R);\r\nEND.\r\n");
+  ASSERT_EQ(build.ExitCode, 0) << build.Out << build.Err;
+
+  const ProgramRun run = RunWithKeys("xxx");
+  EXPECT_EQ(run.ExitCode, 0) << run.Err;
+  EXPECT_EQ(ReadFileBytes("RESULT.TXT"), "FALSE\nTRUE\nTRUE\nONE 7 FALSE\nONE 7 TRUE\n 0 TRUE\n");
+  EXPECT_NE(run.Out.find("USRFILE2.DBF does not exist yet. Please Press any key to Continue."), std::string::npos)
+      << run.Out;
+  EXPECT_NE(run.Out.find("USRFILE1.DBF is damaged (3 bytes too many). Please Press any key to Continue."),
+            std::string::npos);
+  EXPECT_NE(run.Out.find("USRFILE1.DBF could not be read (error 100). Please Press any key to Continue."),
+            std::string::npos)
+      << run.Out;
+  EXPECT_EQ(run.Out.find("KEYS.IN"), std::string::npos) << "no report on a file that is not a data file";
+}
+
+}  // namespace
+}  // namespace kovra::testing
