@@ -144,6 +144,7 @@ VAR
   RAW_SETTINGS: TERMIOS;
   TERMINAL_COLUMNS, TERMINAL_ROWS: INTEGER;
   PEN: INTEGER;             { the attribute the terminal writes with; -1 unknown }
+  REQUEST_SHOWN: BOOLEAN;   { the request to enlarge the terminal is up }
   LAST_PRESENT_MS: INT64;
 
   { Set by the signal handlers, taken up by the next drawing. }
@@ -274,6 +275,7 @@ BEGIN
   EMIT(ESC + '[0m' + ESC + '[H' + ESC + '[2J' + REQUEST);
   PEN := -1;
   SHOWN_VALID := FALSE;
+  REQUEST_SHOWN := TRUE;
 END;
 
 { A screen drawn anew starts from a screen cleared in the colours of its
@@ -303,10 +305,11 @@ BEGIN
     SIZE_CHANGED := 0;
     READ_TERMINAL_SIZE;
     SHOWN_VALID := FALSE;
+    REQUEST_SHOWN := FALSE;
   END;
   IF NOT TERMINAL_LARGE_ENOUGH THEN
   BEGIN
-    IF SHOWN_VALID OR (OUT_LENGTH = 0) THEN SHOW_ENLARGE_REQUEST;
+    IF NOT REQUEST_SHOWN THEN SHOW_ENLARGE_REQUEST;
     FLUSH_OUT;
     EXIT;
   END;
@@ -670,9 +673,9 @@ BEGIN
     ELSE
       RESULT_OF_WAIT := FPSELECT(1, @SET_OF_INPUT, NIL, NIL, WAIT_MS);
     IF (RESULT_OF_WAIT >= 0) OR (FPGETERRNO <> ESYSEINTR) THEN BREAK;
-    { A change of the terminal's size is drawn while waiting. }
+    { A change of the terminal's size is drawn while waiting; then the
+      wait starts again. }
     IF SIZE_CHANGED <> 0 THEN PRESENT;
-    IF WAIT_MS >= 0 THEN EXIT(FALSE);
   END;
   IF RESULT_OF_WAIT < 0 THEN KEYBOARD_GONE;
   INPUT_READY := RESULT_OF_WAIT > 0;
@@ -894,7 +897,7 @@ BEGIN
   IF KEY_HEAD = KEY_TAIL THEN
   BEGIN
     PRESENT;
-    WHILE (KEY_HEAD = KEY_TAIL) AND ((READ_BACK <> '') OR INPUT_READY(0) OR (RAW_HEAD < RAW_TAIL)) DO
+    WHILE (KEY_HEAD = KEY_TAIL) AND ((READ_BACK <> '') OR (RAW_HEAD < RAW_TAIL) OR INPUT_READY(0)) DO
       IF NOT DECODE_KEY(0) THEN BREAK;
   END;
   KEYPRESSED := KEY_HEAD <> KEY_TAIL;
@@ -921,7 +924,7 @@ BEGIN
   REPEAT
     LEFT_MS := UNTIL_MS - NOW_MS;
     IF LEFT_MS <= 0 THEN BREAK;
-    FPSELECT(0, NIL, NIL, NIL, LEFT_MS);
+    FPSELECT(0, NIL, NIL, NIL, LONGINT(LEFT_MS));
     IF SIZE_CHANGED <> 0 THEN PRESENT;
   UNTIL FALSE;
   LAST_PRESENT_MS := NOW_MS;
@@ -1034,6 +1037,7 @@ BEGIN
   WINDMIN := 0;
   WINDMAX := (ROWS - 1) SHL 8 + (COLUMNS - 1);
   PEN := -1;
+  REQUEST_SHOWN := FALSE;
   OUT_LENGTH := 0;
   KEY_HEAD := 0;
   KEY_TAIL := 0;

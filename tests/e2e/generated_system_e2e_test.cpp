@@ -166,6 +166,7 @@ TEST_F(GeneratedSystem, MenusEntryBrowseAndReportInATerminal) {
   EXPECT_EQ(terminal.TextAt(31, 13, 20), "About Data entry    ");
   EXPECT_EQ(terminal.Foreground(31, 10), 15);
   EXPECT_EQ(terminal.Background(31, 10), 1);
+  EXPECT_EQ(terminal.Background(79, 22), 1) << "the whole screen cleared in the menu's colours";
   EXPECT_EQ(terminal.TextAt(2, 1, 6), "DATE: ");
   EXPECT_EQ(terminal.Background(2, 1), 7) << "the date line in the menu's colours swapped";
   EXPECT_NE(Row(24).find(" bytes free remaining on current drive of "), std::string::npos);
