@@ -40,9 +40,10 @@ std::string FindFreePascal() {
   std::size_t start = 0;
   for (;;) {
     const std::size_t end = folders.find(':', start);
-    std::string folder(folders.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (folder.empty()) folder = ".";
-    const std::string candidate = folder + "/fpc";
+    const std::string_view folder =
+        folders.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    // An empty entry is the current folder.
+    const std::string candidate = (folder.empty() ? std::string(".") : std::string(folder)) + "/fpc";
     if (IsExecutableFile(candidate)) return candidate;
     if (end == std::string_view::npos) return "";
     start = end + 1;
