@@ -42,8 +42,10 @@ PROCEDURE GET_STRING(VAR S: OPENSTRING; LEN: INTEGER); OVERLOAD;
   any other answer FALSE, Enter alone keeps it. }
 PROCEDURE GET_STRING(VAR B: BOOLEAN; LEN: INTEGER); OVERLOAD;
 
-{ One key. For a function or cursor key F_KEY is TRUE and the key's second
-  code is returned. }
+{ One key. For a function or cursor key F_KEY is TRUE and #0 is returned:
+  the key's second code is a letter's code (Shift-F6 is 'Y', PgDn 'Q'), and
+  a caller that compares the answer with a letter must never take such a
+  key for that letter. }
 FUNCTION GET_CHOICE(VAR F_KEY: BOOLEAN): CHAR;
 
 { One record of a data file, read at or written at its current place. }
@@ -230,8 +232,11 @@ BEGIN
 END;
 
 FUNCTION GET_CHOICE(VAR F_KEY: BOOLEAN): CHAR;
+VAR KEY: CHAR;
 BEGIN
-  GET_CHOICE := READ_KEY_EXT(F_KEY);
+  KEY := READ_KEY_EXT(F_KEY);
+  IF F_KEY THEN KEY := #0;
+  GET_CHOICE := KEY;
 END;
 
 { The name a file was assigned. }

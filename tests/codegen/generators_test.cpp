@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                ModuleInput,
                FieldInteger,
                "",
-               {b20 + "GOTOXY ( 5, 3);     GET_STRING(NUMBER,20);", b20 + "VAL(NUMBER, NAME, ERR_NUM);",
+               {b20 + "GOTOXY ( 5, 3);     STR(NAME, NUMBER); GET_STRING(NUMBER,20);", b20 + "VAL(NUMBER, NAME, ERR_NUM);",
                 b20 + "NUMBER:='';", b20 + "IF (ERR_NUM<>0) THEN NAME:=0;"}},
         IOCase{"RealInput", ModuleInput, FieldReal, "", {b20 + "IF (ERR_NUM<>0) THEN NAME:=0.0;"}},
         IOCase{"BooleanInputReadsFiveCharacters",

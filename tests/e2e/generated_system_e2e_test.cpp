@@ -34,7 +34,7 @@ using kovra::testing::WriteFileBytes;
 // and algorithm file are written into the current folder.
 void DesignOrderSystem(DesignFixture& f) {
   f.Field(1, 1, "CUSTOMER", FieldString, 20);
-  f.Field(1, 2, "QTY", FieldInteger, 4);
+  f.Field(1, 2, "QTY", FieldInteger, 4, 0, "1");
   f.Field(1, 3, "PRICE", FieldReal, 8, 2);
   f.Field(1, 4, "SHIP", FieldRecordOfDictionary2);
   f.Field(2, 1, "CITY", FieldString, 15);
@@ -195,7 +195,7 @@ TEST_F(GeneratedSystem, MenusEntryBrowseAndReportInATerminal) {
   EXPECT_EQ(terminal.Background(5, 4), 1);
   EnterOrder("ACME", "3", "2.50", "Paris");
   terminal.SendText("y");
-  EnterOrder("Bob's", "5", "1.25", "Rome");
+  EnterOrder("Bob's", "", "1.25", "Rome");  // Enter alone keeps the quantity's initial value, 1
   terminal.SendText("n");
   ASSERT_TRUE(SeeAt(36, 6, "Data Entry"));
 
@@ -225,9 +225,9 @@ TEST_F(GeneratedSystem, MenusEntryBrowseAndReportInATerminal) {
   EXPECT_EQ(Row(7), Placed({{1, "Customer"}, {24, "Qty"}, {31, "Price"}, {42, "City"}}));
   EXPECT_EQ(Row(8), std::string(80, '='));
   EXPECT_EQ(Row(9), Placed({{1, "ACME"}, {24, "   3"}, {31, "    2.50"}, {42, "Paris"}}));
-  EXPECT_EQ(Row(10), Placed({{1, "Bob's"}, {24, "   5"}, {31, "    1.25"}, {42, "Rome"}}));
+  EXPECT_EQ(Row(10), Placed({{1, "Bob's"}, {24, "   1"}, {31, "    1.25"}, {42, "Rome"}}));
   EXPECT_EQ(Row(11), "");
-  EXPECT_EQ(Row(18), Placed({{23, "    8"}, {30, "     3.75"}})) << "the totals of quantity and price";
+  EXPECT_EQ(Row(18), Placed({{23, "    4"}, {30, "     3.75"}})) << "the totals of quantity and price";
   terminal.SendText(" ");
   ASSERT_TRUE(SeeAt(38, 6, "Reports"));
   terminal.SendText("p");  // the algorithm, still comments to fill in

@@ -77,7 +77,7 @@ std::string EditProgram() {
     body += "  EDIT('" + edit.Old + "', " + std::to_string(edit.Length) + ");\r\n";
   }
   body += "  ANSWER(FALSE);\r\n  ANSWER(FALSE);\r\n  ANSWER(TRUE);\r\n  ANSWER(TRUE);\r\n";
-  body += "  CHOICE;\r\n  CHOICE;\r\n  CHOICE;\r\n  CLOSE(R);\r\nEND.\r\n";
+  body += "  CHOICE;\r\n  CHOICE;\r\n  CHOICE;\r\n  CHOICE;\r\n  CLOSE(R);\r\nEND.\r\n";
   return kProgramHead + body;
 }
 
@@ -86,8 +86,9 @@ std::string EditKeys() {
   for (const EditCase& edit : kEdits) keys += edit.Keys;
   // Booleans: T and Y are true, another answer false, Enter alone keeps.
   keys += "t\r" "yes\r" "n\r" "\r";
-  // Choices: a letter, Down and F1 (their second codes, with F_KEY).
-  keys += "y\x1b[B\x1bOP";
+  // Choices: a letter, then Down, F1 and Shift-F6 (whose second code is
+  // 'Y'): each of those is #0 with F_KEY, never taken for a letter.
+  keys += "y\x1b[B\x1bOP\x1b[17;2~";
   return keys;
 }
 
@@ -101,7 +102,7 @@ TEST(CompanionUnits, GetStringEditsAsTheWorkbenchsLineEditorAndGetChoiceFlagsExt
   EXPECT_EQ(run.ExitCode, 0) << run.Err;
   std::vector<std::string> expected;
   for (const EditCase& edit : kEdits) expected.push_back(edit.Result);
-  expected.insert(expected.end(), {"TRUE", "TRUE", "FALSE", "TRUE", "89 FALSE", "80 TRUE", "59 TRUE"});
+  expected.insert(expected.end(), {"TRUE", "TRUE", "FALSE", "TRUE", "89 FALSE", "0 TRUE", "0 TRUE", "0 TRUE"});
   std::vector<std::string> lines;
   std::string results = ReadFileBytes("RESULT.TXT");
   for (std::size_t start = 0, end; (end = results.find('\n', start)) != std::string::npos; start = end + 1) {
