@@ -1,8 +1,8 @@
 #include "codegen/algorithm_unit.h"
 
 #include "codegen/generated_source.h"
-#include "codegen/token_reading.h"
 #include "common/record_file.h"
+#include "designers/algorithm_token_file.h"
 #include "designers/token_file_name.h"
 
 namespace kovra {
@@ -21,7 +21,7 @@ PascalSource AlgorithmUnitSource(const ModuleRecord& module, const AlgorithmReco
 
 void GenerateAlgorithmUnit(const ModuleRecord& module, std::uint8_t number) {
   StartModuleLine(number, "Comments for Algorithm.....", module.FileName.View(), ".....");
-  const std::optional<int> chosen = AlgorithmNumberOf(ReadWholeFile(TokenFileName(module)));
+  const std::optional<long> chosen = ReadAlgorithmChoice(TokenFileName(module));
   RecordFile<AlgorithmRecord> algorithms(AlgorithmFileName, RecordFile<AlgorithmRecord>::Mode::ReadOnly);
   AlgorithmRecord algorithm;
   // A number that is not a record of the file is a read error, as the

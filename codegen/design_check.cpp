@@ -8,10 +8,14 @@
 #include "codegen/io_unit.h"
 #include "codegen/pascal_names.h"
 #include "codegen/pascal_writer.h"
-#include "codegen/token_reading.h"
 #include "common/file_exists.h"
 #include "common/record_file.h"
 #include "design/entry_rules.h"
+#include "designers/algorithm_token_file.h"
+#include "designers/form_token.h"
+#include "designers/menu_design.h"
+#include "designers/report_token.h"
+#include "designers/token_file.h"
 #include "designers/token_file_name.h"
 #include "reference/algorithm_record.h"
 
@@ -185,9 +189,9 @@ std::string Place(int x, int y) { return "(" + Decimal(x) + "," + Decimal(y) + "
 
 // True when the file is a whole number of records; a problem otherwise.
 template <typename Record>
-bool WholeRecords(Problems& problems, const std::string& where, std::string_view bytes) {
-  if (bytes.size() % sizeof(Record) == 0) return true;
-  problems.push_back(where + "SIZE " + Decimal(static_cast<long>(bytes.size())) + " IS NO WHOLE NUMBER OF " +
+bool WholeRecords(Problems& problems, const std::string& where, const TokenFileRecords<Record>& file) {
+  if (!file.EndsInAPartialRecord()) return true;
+  problems.push_back(where + "SIZE " + Decimal(static_cast<long>(file.Size)) + " IS NO WHOLE NUMBER OF " +
                      Decimal(sizeof(Record)) + "-BYTE RECORDS");
   return false;
 }
@@ -207,9 +211,10 @@ void CheckFieldPath(Problems& problems, const std::string& where, const DataDict
   }
 }
 
-void CheckFormTokens(Problems& problems, const std::string& where, std::string_view bytes) {
-  if (!WholeRecords<FormToken>(problems, where, bytes)) return;
-  for (const FormToken& token : RecordsOf<FormToken>(bytes, MaxFormTokens)) {
+void CheckFormTokens(Problems& problems, const std::string& where, const std::string& tokenFile) {
+  const TokenFileRecords<FormToken> file = ReadTokenFile<FormToken>(tokenFile, MaxFormTokens);
+  if (!WholeRecords(problems, where, file)) return;
+  for (const FormToken& token : file.Records) {
     if (token.DataField != 0) continue;
     if (token.Kind == FormText && !OnScreen(token.X, token.Y)) {
       problems.push_back(where + "TEXT AT " + Place(token.X, token.Y) + " IS OFF THE SCREEN");
@@ -223,10 +228,11 @@ void CheckFormTokens(Problems& problems, const std::string& where, std::string_v
   }
 }
 
-void CheckFieldTokens(Problems& problems, const std::string& where, std::string_view bytes, const DesignBlock& design,
-                      const ModuleRecord& module) {
-  if (!WholeRecords<FormToken>(problems, where, bytes)) return;
-  const std::vector<FormToken> tokens = RecordsOf<FormToken>(bytes, MaxFormTokens);
+void CheckFieldTokens(Problems& problems, const std::string& where, const std::string& tokenFile,
+                      const DesignBlock& design, const ModuleRecord& module) {
+  const TokenFileRecords<FormToken> file = ReadTokenFile<FormToken>(tokenFile, MaxFormTokens);
+  if (!WholeRecords(problems, where, file)) return;
+  const std::vector<FormToken>& tokens = file.Records;
   if (tokens.empty()) problems.push_back(where + "HOLDS NO DATA FIELD (MAKE ITS MODULE IMAGE AGAIN)");
   for (const FormToken& token : tokens) {
     if (token.DataField == 0) {
@@ -241,11 +247,12 @@ void CheckFieldTokens(Problems& problems, const std::string& where, std::string_
   }
 }
 
-void CheckReportToken(Problems& problems, const std::string& where, std::string_view bytes, const DesignBlock& design,
-                      const ModuleRecord& module) {
-  if (!WholeRecords<ReportToken>(problems, where, bytes)) return;
-  const std::optional<ReportToken> report = FirstRecordOf<ReportToken>(bytes);
-  if (!report) return;  // a new design: default names, no column
+void CheckReportToken(Problems& problems, const std::string& where, const std::string& tokenFile,
+                      const DesignBlock& design, const ModuleRecord& module) {
+  const TokenFileRecords<ReportToken> file = ReadTokenFile<ReportToken>(tokenFile, 1);
+  if (!WholeRecords(problems, where, file)) return;
+  if (file.Records.empty()) return;  // a new design: default names, no column
+  const ReportToken* report = &file.Records.front();
   for (int k = 1; k <= ReportColumnCount; ++k) {
     const ReportColumn& column = report->Columns[k - 1];
     if (column.Heading.Empty()) continue;
@@ -256,13 +263,14 @@ void CheckReportToken(Problems& problems, const std::string& where, std::string_
   }
 }
 
-void CheckMenuDesign(Problems& problems, const std::string& where, std::string_view bytes) {
-  if (!WholeRecords<MenuDesign>(problems, where, bytes)) return;
-  const std::optional<MenuDesign> design = FirstRecordOf<MenuDesign>(bytes);
-  if (!design) {
+void CheckMenuDesign(Problems& problems, const std::string& where, const std::string& tokenFile) {
+  const TokenFileRecords<MenuDesign> file = ReadTokenFile<MenuDesign>(tokenFile, 1);
+  if (!WholeRecords(problems, where, file)) return;
+  if (file.Records.empty()) {
     problems.push_back(where + "HOLDS NO MENU");
     return;
   }
+  const MenuDesign* design = &file.Records.front();
   std::set<char> hotKeys;
   int choices = 0;
   for (int i = 1; i <= MenuChoiceCount; ++i) {
@@ -281,8 +289,8 @@ void CheckMenuDesign(Problems& problems, const std::string& where, std::string_v
   if (choices == 0) problems.push_back(where + "HOLDS A MENU WITHOUT CHOICES");
 }
 
-void CheckAlgorithmChoice(Problems& problems, const std::string& where, std::string_view bytes) {
-  const std::optional<int> number = AlgorithmNumberOf(bytes);
+void CheckAlgorithmChoice(Problems& problems, const std::string& where, const std::string& tokenFile) {
+  const std::optional<long> number = ReadAlgorithmChoice(tokenFile);
   if (!number) {
     problems.push_back(where + "HOLDS NO ALGORITHM NUMBER");
     return;
@@ -343,23 +351,23 @@ std::vector<std::string> TokenFileProblems(const DesignBlock& design, int m) {
   Problems problems;
   const ModuleRecord& module = design.ModuleTable.Module(m);
   const std::string where = "TOKEN FILE OF MODULE #" + Decimal(m) + ": ";
-  const std::string bytes = ReadWholeFile(TokenFileName(module));
+  const std::string tokenFile = TokenFileName(module);
   switch (module.Type) {
     case ModuleMenu:
-      CheckMenuDesign(problems, where, bytes);
+      CheckMenuDesign(problems, where, tokenFile);
       break;
     case ModuleInput:
     case ModuleOutput:
-      CheckFieldTokens(problems, where, bytes, design, module);
+      CheckFieldTokens(problems, where, tokenFile, design, module);
       break;
     case ModuleScreenForm:
-      CheckFormTokens(problems, where, bytes);
+      CheckFormTokens(problems, where, tokenFile);
       break;
     case ModuleReport:
-      CheckReportToken(problems, where, bytes, design, module);
+      CheckReportToken(problems, where, tokenFile, design, module);
       break;
     case ModuleAlgorithm:
-      CheckAlgorithmChoice(problems, where, bytes);
+      CheckAlgorithmChoice(problems, where, tokenFile);
       break;
     default:
       break;

@@ -1,6 +1,6 @@
 #include "codegen/generated_source.h"
 
-#include "codegen/token_reading.h"
+#include "common/checked_file.h"
 #include "common/console.h"
 #include "common/file_exists.h"
 #include "common/report_file.h"
@@ -14,6 +14,14 @@ std::string BackupFileName(const std::string& fileName) {
   return fileName.substr(0, dot) + ".BAK";
 }
 
+// Every byte of the source file a generator is about to replace.
+std::string EarlierSource(const std::string& fileName) {
+  const CheckedFile file(fileName, CheckedFile::Mode::ReadOnly);
+  std::string bytes(file.Size(), '\0');
+  if (!bytes.empty()) file.ReadAt(0, bytes.data(), bytes.size());
+  return bytes;
+}
+
 }  // namespace
 
 std::string SourceFileName(std::string_view unitName) { return std::string(unitName) + ".PAS"; }
@@ -21,7 +29,7 @@ std::string SourceFileName(std::string_view unitName) { return std::string(unitN
 std::string ReplaceGeneratedSource(const std::string& fileName, std::string_view text) {
   std::string kept;
   if (FileExists(fileName)) {
-    const std::string earlier = ReadWholeFile(fileName);
+    const std::string earlier = EarlierSource(fileName);
     // A source that already holds the text stays as it is: nothing is
     // flushed to the disk again, and the compiler sees the unit unchanged.
     if (earlier == text) return kept;

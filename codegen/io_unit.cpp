@@ -2,8 +2,8 @@
 
 #include "codegen/dictionary_fields.h"
 #include "codegen/generated_source.h"
-#include "codegen/token_reading.h"
 #include "codegen/unit_statements.h"
+#include "designers/token_file.h"
 #include "designers/token_file_name.h"
 
 namespace kovra {
@@ -158,7 +158,7 @@ PascalSource IOUnitSource(const ModuleTable& table, int number, const DataDictio
 void GenerateIOUnit(const ModuleTable& table, std::uint8_t number, const DesignBlock& design) {
   const ModuleRecord& module = table.Module(number);
   StartModuleLine(number, "I/O .....", module.FileName.View(), ".....");
-  const std::vector<FormToken> tokens = RecordsOf<FormToken>(ReadWholeFile(TokenFileName(module)), MaxFormTokens);
+  const std::vector<FormToken> tokens = ReadTokenRecords<FormToken>(TokenFileName(module), MaxFormTokens);
   if (tokens.empty()) return;
   FinishSource(SourceFileName(module.FileName.View()), IOUnitSource(table, number, design.DataDictionary, tokens));
 }

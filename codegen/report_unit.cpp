@@ -2,9 +2,9 @@
 
 #include "codegen/dictionary_fields.h"
 #include "codegen/generated_source.h"
-#include "codegen/token_reading.h"
 #include "codegen/unit_statements.h"
-#include "common/file_exists.h"
+#include "designers/report_design.h"
+#include "designers/token_file.h"
 #include "designers/token_file_name.h"
 
 namespace kovra {
@@ -127,10 +127,11 @@ PascalSource ReportUnitSource(const ModuleRecord& module, const DataDictionary& 
 
 void GenerateReportUnit(const ModuleRecord& module, std::uint8_t number, const DesignBlock& design) {
   StartModuleLine(number, "Report Code.....", module.FileName.View(), ".....");
-  const std::string tokenFile = TokenFileName(module);
-  std::optional<ReportToken> report;
-  if (FileExists(tokenFile)) report = FirstRecordOf<ReportToken>(ReadWholeFile(tokenFile));
-  const PascalSource source = ReportUnitSource(module, design.DataDictionary, report.value_or(NewReportToken()));
+  // The design as the designer left it, unlike the designer's own reading
+  // not made safe to show: the design check has refused a damaged one.
+  ReportToken report = NewReportDesign();
+  ReadTokenRecord(TokenFileName(module), report);
+  const PascalSource source = ReportUnitSource(module, design.DataDictionary, report);
   FinishSource(SourceFileName(module.FileName.View()), source);
 }
 

@@ -1,7 +1,7 @@
 #include "codegen/screen_unit.h"
 
 #include "codegen/generated_source.h"
-#include "codegen/token_reading.h"
+#include "designers/token_file.h"
 #include "designers/token_file_name.h"
 
 namespace kovra {
@@ -92,7 +92,7 @@ PascalSource ScreenUnitSource(const ModuleRecord& module, const std::vector<Form
 
 void GenerateScreenUnit(const ModuleRecord& module, std::uint8_t number) {
   StartModuleLine(number, "Screen.....", module.FileName.View(), "....");
-  const std::vector<FormToken> tokens = RecordsOf<FormToken>(ReadWholeFile(TokenFileName(module)), MaxFormTokens);
+  const std::vector<FormToken> tokens = ReadTokenRecords<FormToken>(TokenFileName(module), MaxFormTokens);
   const PascalSource source = ScreenUnitSource(module, tokens);
   for (const FormToken& token : tokens) {
     if (IsBox(token)) NoteUnderModuleLine("Generating Code For Box......");

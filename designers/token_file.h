@@ -1,12 +1,13 @@
 #pragma once
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "common/checked_file.h"
 #include "common/file_exists.h"
-#include "common/record_file.h"
 #include "common/whole_file_writer.h"
 
 namespace kovra {
@@ -14,19 +15,40 @@ namespace kovra {
 // The one way token files of fixed-size records are read and written, by
 // the designers that make them and the generators that turn them into
 // source.
-//
-// Reading takes the whole records at the front of the file, at most
-// `limit` of them: records past the format's maximum and a partial record
-// at the end are not read. No name or no file gives no records. What the
-// bytes of a record mean is for the caller to check.
+
+// What a token file of fixed-size records holds: the whole records at its
+// front, at most as many as the format allows, and the file's size, from
+// which a generator tells a file that ends in a partial record (and
+// refuses it) from one of whole records.
+template <typename Record>
+struct TokenFileRecords {
+  std::vector<Record> Records;
+  std::uint64_t Size = 0;  // bytes in the file; 0 for no file
+
+  bool EndsInAPartialRecord() const { return Size % sizeof(Record) != 0; }
+};
+
+// Reads the whole records at the front of the file, at most `limit` of
+// them: records past the format's maximum and a partial record at the end
+// are not read. No name or no file gives no records. What the bytes of a
+// record mean is for the caller to check.
+template <typename Record>
+TokenFileRecords<Record> ReadTokenFile(std::string_view name, std::size_t limit) {
+  static_assert(IsByteImage<Record>, "a record is read as its bytes");
+  TokenFileRecords<Record> contents;
+  if (name.empty() || !FileExists(name)) return contents;
+  const CheckedFile file(name, CheckedFile::Mode::ReadOnly);
+  contents.Size = file.Size();
+  contents.Records.resize(static_cast<std::size_t>(std::min<std::uint64_t>(contents.Size / sizeof(Record), limit)));
+  if (!contents.Records.empty()) {
+    file.ReadAt(0, contents.Records.data(), contents.Records.size() * sizeof(Record));
+  }
+  return contents;
+}
+
 template <typename Record>
 std::vector<Record> ReadTokenRecords(std::string_view name, std::size_t limit) {
-  std::vector<Record> records;
-  if (name.empty() || !FileExists(name)) return records;
-  const RecordFile<Record> file(name, RecordFile<Record>::Mode::ReadOnly);
-  records.resize(std::min(static_cast<std::size_t>(file.Count()), limit));
-  for (std::size_t i = 0; i < records.size(); ++i) file.Read(static_cast<long>(i), records[i]);
-  return records;
+  return ReadTokenFile<Record>(name, limit).Records;
 }
 
 // The first record of a token file of one record, read over `record`;

@@ -11,7 +11,7 @@
 #include "codegen/menu_unit.h"
 #include "codegen/report_unit.h"
 #include "codegen/screen_unit.h"
-#include "codegen/token_reading.h"
+#include "designers/report_design.h"
 #include "codegen/types_unit.h"
 #include "common/console.h"
 #include "common/file_exists.h"
@@ -253,7 +253,7 @@ TEST_F(Generators, ReportColumnAtFiveAndTotalsOfNumbersOnly) {
   f_.Field(1, 3, "PRICE", FieldReal, 8, 2);
   f_.Field(1, 4, "PAID", FieldBoolean);
   const ModuleRecord& module = f_.Module(4, "SALES", "SalesReport", ModuleReport);
-  ReportToken report = NewReportToken();
+  ReportToken report = NewReportDesign();
   report.ReportName = "Sales Total";  // 11 characters: centred from 35
   report.CompanyName = "";
   report.Columns[0] = Column(1, 1, 1, "Name", "NAME", true);  // a total on a text is not kept
