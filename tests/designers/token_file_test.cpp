@@ -30,6 +30,13 @@ TEST(TokenFile, ReadsWholeRecordsUpToTheLimitAndLeavesAPartialTail) {
   EXPECT_EQ(BytesOf(ReadTokenRecords<FormToken>("FORM.TKN", 200)), BytesOf(written));
   const std::vector<FormToken> three(written.begin(), written.begin() + 3);
   EXPECT_EQ(BytesOf(ReadTokenRecords<FormToken>("FORM.TKN", 3)), BytesOf(three));
+  // The size tells the partial tail, which a generator refuses.
+  const TokenFileRecords<FormToken> file = ReadTokenFile<FormToken>("FORM.TKN", 200);
+  EXPECT_EQ(file.Size, 5 * sizeof(FormToken) + 40);
+  EXPECT_TRUE(file.EndsInAPartialRecord());
+  WriteFileBytes("WHOLE.TKN", BytesOf(written));
+  EXPECT_FALSE(ReadTokenFile<FormToken>("WHOLE.TKN", 3).EndsInAPartialRecord());
+  EXPECT_FALSE(ReadTokenFile<FormToken>("NONE.TKN", 3).EndsInAPartialRecord());
 }
 
 TEST(TokenFile, NoNameNoFileOrNoWholeRecordReadsNothing) {
