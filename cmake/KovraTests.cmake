@@ -46,3 +46,34 @@ function(kovra_test_program)
     gtest_discover_tests(${T_NAME} ${discover_options})
   endif()
 endfunction()
+
+# How a fuzz target is declared (tests/fuzz):
+#
+#   kovra_fuzz_target(NAME project_file
+#     SOURCES project_file_fuzz.cpp
+#     LIBRARIES kovra_project)
+#
+# The source defines LLVMFuzzerTestOneInput; its seed corpus is
+# tests/fuzz/corpus/NAME. In the fuzzing build (KOVRA_FUZZ, clang) it
+# becomes the libFuzzer program fuzz/fuzz_NAME of the build folder, which
+# scripts/test.sh runs for a few seconds and bench/fuzz.sh for as long as
+# asked. In every other build it becomes the test program fuzz_NAME_corpus,
+# which runs the target once on each file of its corpus (the seeds, and
+# every input a fuzzer found a fault with), so that the suite keeps them.
+function(kovra_fuzz_target)
+  cmake_parse_arguments(F "" "NAME" "SOURCES;LIBRARIES" ${ARGN})
+  set(support ${PROJECT_SOURCE_DIR}/tests/fuzz/fuzz_support.cpp)
+  if(KOVRA_FUZZ)
+    add_executable(fuzz_${F_NAME} ${F_SOURCES} ${support})
+    target_include_directories(fuzz_${F_NAME} PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(fuzz_${F_NAME} PRIVATE ${F_LIBRARIES})
+    target_link_options(fuzz_${F_NAME} PRIVATE -fsanitize=fuzzer)
+    set_target_properties(fuzz_${F_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  else()
+    kovra_test_program(NAME fuzz_${F_NAME}_corpus
+      SOURCES ${PROJECT_SOURCE_DIR}/tests/fuzz/replay_corpus_test.cpp ${F_SOURCES} ${support}
+      LIBRARIES ${F_LIBRARIES}
+      DEFINITIONS KOVRA_FUZZ_CORPUS="${PROJECT_SOURCE_DIR}/tests/fuzz/corpus/${F_NAME}"
+      PREFIX fuzz.${F_NAME}.)
+  endif()
+endfunction()

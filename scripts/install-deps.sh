@@ -6,10 +6,12 @@ set -euo pipefail
 # libchafa-dev (with the GLib headers it needs) shows the pie chart on the
 # terminal, libpng-dev saves it as an image, and console-setup-linux brings
 # the 8 x 8 console font its text is drawn in (Debian's kbd package itself
-# ships no fonts).
+# ships no fonts). clang with libclang-rt-14-dev (libFuzzer and the
+# sanitizers' run time) builds the fuzz targets.
 packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev libgmock-dev
           libbenchmark-dev libvterm-dev faketime fp-compiler fp-units-rtl tmux time
-          libchafa-dev libglib2.0-dev libpng-dev zlib1g-dev console-setup-linux)
+          libchafa-dev libglib2.0-dev libpng-dev zlib1g-dev console-setup-linux
+          clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole test suite; then builds the unit and
 # screen tests a second time with AddressSanitizer, UndefinedBehaviorSanitizer
-# and -Werror (build-sanitize/) and runs them there too.
+# and -Werror (build-sanitize/) and runs them there too; then builds the
+# fuzz targets with clang and libFuzzer (build-fuzz/) and runs each for a
+# few seconds.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$top/scripts/build.sh"
@@ -19,3 +21,5 @@ cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DKOVRA_SANITI
 cmake --build "$top/build-sanitize" -j "$(nproc)"
 cd "$top/build-sanitize"
 ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}" ctest --output-on-failure -j "$(nproc)" --timeout 600
+
+"$top/scripts/fuzz.sh" --seconds 3
