@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "common/terminal_rescue.h"
+
 namespace kovra {
 namespace {
 
@@ -93,12 +95,15 @@ void RuntimeIoError(int errorNumber, FileAction action, std::string_view fileNam
   // while the program ends after the report ends it at once.
   static bool reported = false;
   if (reported) std::_Exit(errorNumber);
+  // What is in memory is written to a rescue file first; the report names it.
+  const char* rescued = TakeFatalSignalStep();
   RestoreTerminal();
   reported = true;
   std::fflush(stdout);
   std::fprintf(stderr, "Runtime error %d at 0000:0000.\n", errorNumber);
   std::fprintf(stderr, "While %s %s: %s\n", ActionWords(action), Printable(fileName).c_str(),
                std::string(reason).c_str());
+  if (rescued != nullptr) std::fputs(rescued, stderr);
   std::exit(errorNumber);
 }
 

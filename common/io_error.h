@@ -9,7 +9,9 @@ namespace kovra {
 // hook the console layer registers), then standard error gets
 //   Runtime error N at 0000:0000.
 //   While writing KOVRAPRJ.DBF: No space left on device
-// and the exit code is N, the DOS error number of the cause. The code
+// followed by what the rescue step (terminal_rescue.h), which runs before
+// anything else, says it wrote, and the exit code is N, the DOS error
+// number of the cause. The code
 // address is always 0000:0000: there is no segment and offset to report.
 
 enum class FileAction { Open, Create, Read, Write, Close };

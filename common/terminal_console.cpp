@@ -150,10 +150,7 @@ class TerminalBackend : public ConsoleBackend {
       kind = get_wch(&ch);
       // The terminal is gone (a closed pseudo-terminal, a killed tmux pane):
       // end instead of spinning on a read that can never succeed.
-      if (kind == ERR) {
-        Restore();
-        std::_Exit(1);
-      }
+      if (kind == ERR) EndOnFailure(1);
     }
     if (kind == KEY_CODE_YES) {
       if (ch == KEY_RESIZE) return painter_.Repaint();
@@ -174,9 +171,17 @@ class TerminalBackend : public ConsoleBackend {
   }
 
   void CtrlC() {
-    if (!breakCheck_) return;
+    if (breakCheck_) EndOnFailure(255);
+  }
+
+  // Ends the program at once, as it did not choose to: what is in memory
+  // is rescued first (terminal_rescue.h), and what the rescue wrote is said
+  // once the terminal is back.
+  [[noreturn]] void EndOnFailure(int exitCode) {
+    const char* rescued = TakeFatalSignalStep();
     Restore();
-    std::_Exit(255);
+    if (rescued != nullptr) std::fputs(rescued, stderr);
+    std::_Exit(exitCode);
   }
 
   void TakeDecoded() {

@@ -24,6 +24,7 @@ struct Rescue {
   char leaveSequence[128] = {};
   std::size_t leaveLength = 0;
   volatile FatalSignalStep step = nullptr;
+  volatile sig_atomic_t stepTaken = 0;
   volatile pid_t child = 0;
   char removed[kRemovedPaths][kPathSize] = {};
   volatile sig_atomic_t removedCount = 0;
@@ -78,6 +79,27 @@ void RemoveTemporaryPaths() {
   g_rescue.removedCount = 0;
 }
 
+// The step, once: a signal during a run-time error's rescue, or a second
+// signal, does not run it again.
+const char* RunStepOnce(int signal) {
+  const FatalSignalStep step = g_rescue.step;
+  if (step == nullptr || g_rescue.stepTaken) return nullptr;
+  g_rescue.stepTaken = 1;
+  return step(signal);
+}
+
+void WriteToStandardError(const char* text) {
+  std::size_t length = 0;
+  while (text[length] != '\0') ++length;
+  while (length > 0) {
+    const ssize_t written = write(STDERR_FILENO, text, length);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    text += written;
+    length -= static_cast<std::size_t>(written);
+  }
+}
+
 void OnFatalSignal(int signal) {
   const int savedErrno = errno;
   const pid_t child = g_rescue.child;
@@ -88,9 +110,10 @@ void OnFatalSignal(int signal) {
     }
     if (!IsOwnFault(signal)) PassOnToChild(child, signal);
   }
-  if (FatalSignalStep step = g_rescue.step) step(signal);
+  const char* said = RunStepOnce(signal);
   RemoveTemporaryPaths();
   RescueTerminal();
+  if (said != nullptr) WriteToStandardError(said);
   struct sigaction fallback {};
   fallback.sa_handler = SIG_DFL;
   sigemptyset(&fallback.sa_mask);
@@ -152,6 +175,13 @@ void CatchFatalSignals() {
 }
 
 void SetFatalSignalStep(FatalSignalStep step) { g_rescue.step = step; }
+
+const char* TakeFatalSignalStep() {
+  sigset_t all;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, nullptr);
+  return RunStepOnce(0);
+}
 
 bool RemoveAtFatalSignal(std::string_view path) {
   const auto count = static_cast<std::size_t>(g_rescue.removedCount);

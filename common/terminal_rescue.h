@@ -30,12 +30,21 @@ void RescueTerminal();
 // switch decides what it does.
 void CatchFatalSignals();
 
-// A step that a fatal signal runs first, before the terminal is restored
-// and the program ends (for example, to write what is in memory to a
-// rescue file). It runs inside a signal handler, so it may use only
-// async-signal-safe calls. None is set unless a caller sets one.
-using FatalSignalStep = void (*)(int signal);
+// The one step that every way out the program did not choose runs first:
+// a fatal signal (inside its handler, before the terminal is restored), a
+// run-time error, the terminal lost, Ctrl-Break. It writes what is in
+// memory to a rescue file, say. Since it may run inside a signal handler,
+// it may use only async-signal-safe calls. It returns what it did, a text
+// for standard error that is written once the terminal is back, or
+// nullptr. `signal` is 0 when no signal ends the program. None is set
+// unless a caller sets one.
+using FatalSignalStep = const char* (*)(int signal);
 void SetFatalSignalStep(FatalSignalStep step);
+// Runs the step outside a signal handler, at most once in the program's
+// life (a signal that comes later does not run it again), with every
+// signal held back from then on: the program is ending. Returns the text
+// it returned.
+const char* TakeFatalSignalStep();
 
 // Temporary files and folders that a fatal signal removes as well, after
 // the child program and before the terminal (the latest first, so a folder

@@ -9,6 +9,7 @@
 #include "designers/menu_token_file.h"
 #include "designers/token_file_name.h"
 #include "project/project_record.h"
+#include "project/work_rescue.h"
 #include "shell/keys.h"
 #include "shell/list_editor.h"
 #include "shell/menu_loop.h"
@@ -38,11 +39,18 @@ void TryMenuOut(const MenuDesign& design) {
 
 }  // namespace
 
-void EditMenuDesign(MenuDesign& design) {
+void EditMenuDesign(MenuDesign& design, DesignRescue* rescue) {
+  const auto keep = [&] {
+    if (rescue == nullptr) return;
+    MenuDesign leaving = design;
+    CompactMenuDesign(leaving);
+    rescue->KeepRecord(leaving);
+  };
   const auto showAll = [&] {
     ShowBuildMenuScreen();
     ShowMenuDesignValues(design);
   };
+  keep();
   showAll();
   RunListEditor({.MarkerColumn = 13,
                  .FirstRow = 9,
@@ -50,18 +58,22 @@ void EditMenuDesign(MenuDesign& design) {
                  .Keys = {{'E',
                            [&](const ListPlace& at) {
                              EditMenuChoice(design, at.Line);
+                             keep();
                              showAll();
                            }},
                           {'M',
                            [&](const ListPlace&) {
                              EditTitleAndPrompt(design);
+                             keep();
                              ShowMenuDesignValues(design);
                            }},
                           {'C', [&](const ListPlace&) {
                              EditColours(design);
+                             keep();
                              ShowMenuDesignValues(design);
                            }}}});
   CompactMenuDesign(design);
+  if (rescue != nullptr) rescue->KeepRecord(design);
   if (design.Menu.ItemCount < 2) return;
   Crt().GotoXY(30, 24);
   if (YesNoPrompt("Run a menu test (Y/N)?")) TryMenuOut(design);
@@ -71,7 +83,8 @@ void BuildMenuModule(const ModuleRecord& module) {
   const std::string tokenFile = TokenFileName(module);
   MenuDesign design{};
   if (!ReadMenuTokenFile(tokenFile, design)) ClearMenuDesign(design);
-  EditMenuDesign(design);
+  DesignRescue rescue(tokenFile, "menu");
+  EditMenuDesign(design, &rescue);
   // Written on every way out, changed or not.
   if (!tokenFile.empty()) WriteMenuTokenFile(tokenFile, design);
 }

@@ -5,6 +5,7 @@
 
 namespace kovra {
 struct ModuleRecord;
+class DesignRescue;
 
 // The widest menu window a design gets.
 inline constexpr int LongestMenuWidth = 75;
@@ -19,8 +20,9 @@ void BuildMenuModule(const ModuleRecord& module);
 
 // The BUILD A MENU screen: choices, title, prompt and colours; on leaving
 // the design is compacted, and a menu of two choices or more may be tried
-// out in the workbench's own menu window.
-void EditMenuDesign(MenuDesign& design);
+// out in the workbench's own menu window. A rescue, when given, is handed
+// the design as leaving would write it after every change.
+void EditMenuDesign(MenuDesign& design, DesignRescue* rescue = nullptr);
 
 // The editing screen of choice i (1..10): text, description, the statement
 // it runs and its hot key.

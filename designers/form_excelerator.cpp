@@ -13,6 +13,7 @@
 #include "designers/form_token_file.h"
 #include "designers/form_token_list.h"
 #include "designers/token_file_name.h"
+#include "project/work_rescue.h"
 #include "shell/dos_shell.h"
 #include "shell/edit_line.h"
 #include "shell/help_launcher.h"
@@ -49,8 +50,8 @@ int ColourStep(int colour, int step, int count) { return WrapStep(colour + 1, st
 
 class FormPainter {
  public:
-  FormPainter(FormTokenList& tokens, const DataDictionary& dictionary, std::uint8_t userData)
-      : tokens_(tokens), dictionary_(dictionary), userData_(userData) {}
+  FormPainter(FormTokenList& tokens, const DataDictionary& dictionary, std::uint8_t userData, DesignRescue& rescue)
+      : tokens_(tokens), dictionary_(dictionary), userData_(userData), rescue_(rescue) {}
 
   void Run() {
     Redraw();
@@ -59,6 +60,7 @@ class FormPainter {
     // form opened with all 200 tokens is not locked: it can be looked at,
     // thinned out and left; only adding to it is refused.
     for (bool done = false; !done;) {
+      rescue_.KeepRecords(tokens_.Tokens());
       Crt().GotoXY(cursor_.X, cursor_.Y);
       bool extended = false;
       auto key = static_cast<std::uint8_t>(ReadKeyExt(extended));
@@ -300,6 +302,7 @@ class FormPainter {
   FormTokenList& tokens_;
   const DataDictionary& dictionary_;
   std::uint8_t userData_;
+  DesignRescue& rescue_;
   FormCursor cursor_;
 };
 
@@ -308,7 +311,9 @@ class FormPainter {
 void FormExcelerator(const ModuleRecord& module, const DesignBlock& design, std::uint8_t userData) {
   const std::string tokenFile = TokenFileName(module);
   FormTokenList tokens(ReadFormTokenFile(tokenFile));
-  FormPainter(tokens, design.DataDictionary, userData).Run();
+  DesignRescue rescue(tokenFile, "form");
+  FormPainter(tokens, design.DataDictionary, userData, rescue).Run();
+  rescue.KeepRecords(tokens.Tokens());
   WriteFormTokenFile(tokenFile, tokens.Tokens());
 }
 

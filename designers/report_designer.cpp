@@ -9,6 +9,7 @@
 #include "designers/report_design.h"
 #include "designers/report_screen.h"
 #include "designers/token_file_name.h"
+#include "project/work_rescue.h"
 #include "shell/edit_line.h"
 #include "shell/keys.h"
 #include "shell/number_entry.h"
@@ -21,12 +22,14 @@ constexpr int HeadingLength = 30;
 
 class ReportLayoutEditor {
  public:
-  ReportLayoutEditor(ReportToken& design, const DataDictionary& dictionary, std::uint8_t userData)
-      : design_(design), dictionary_(dictionary), userData_(userData) {}
+  ReportLayoutEditor(ReportToken& design, const DataDictionary& dictionary, std::uint8_t userData,
+                     DesignRescue& rescue)
+      : design_(design), dictionary_(dictionary), userData_(userData), rescue_(rescue) {}
 
   void Run() {
     DrawReportCommandScreen();
     for (;;) {
+      rescue_.KeepRecord(design_);
       ShowReportLayout(design_, dictionary_);
       bool extended = false;
       const char key = ReadUpcasedKey(extended);
@@ -120,6 +123,7 @@ class ReportLayoutEditor {
   ReportToken& design_;
   const DataDictionary& dictionary_;
   std::uint8_t userData_;
+  DesignRescue& rescue_;
 };
 
 }  // namespace
@@ -127,7 +131,9 @@ class ReportLayoutEditor {
 void ReportDesigner(const ModuleRecord& module, const DesignBlock& design, std::uint8_t userData) {
   const std::string tokenFile = TokenFileName(module);
   ReportToken report = ReadReportTokenFile(tokenFile);
-  ReportLayoutEditor(report, design.DataDictionary, userData).Run();
+  DesignRescue rescue(tokenFile, "report");
+  ReportLayoutEditor(report, design.DataDictionary, userData, rescue).Run();
+  rescue.KeepRecord(report);
   WriteReportTokenFile(tokenFile, report);
 }
 

@@ -6,6 +6,7 @@
 #include "common/io_error.h"
 #include "common/terminal_console.h"
 #include "kovra/main_menu.h"
+#include "project/work_rescue.h"
 #include "shell/config_screens.h"
 #include "shell/title_screen.h"
 
@@ -20,6 +21,9 @@ int main(int argc, char**) {
                stderr);
     return 1;
   }
+  // Before the terminal is taken over: from then on a failure that ends
+  // the program writes a changed project and an open design to files first.
+  InstallWorkRescue();
   InstallConsole(MakeTerminalBackend());
   SetTerminalRestoreHook([] { Crt().Restore(); });
 

@@ -4,6 +4,7 @@
 #include "project/project_operations.h"
 #include "project/project_record.h"
 #include "project/project_status.h"
+#include "project/work_rescue.h"
 #include "shell/boxes.h"
 #include "shell/help_launcher.h"
 #include "shell/menu_loop.h"
@@ -23,6 +24,7 @@ constexpr MenuRefusal UtilitiesNeedAProject{15, 25, "Utilities are only availabl
 // The project in memory and what has happened to it since the menu opened.
 struct ProjectSession {
   ProjectRecord Project{};
+  ProjectRescue Rescue{Project};  // written to a rescue file when the program fails
   bool Loaded = false;
   bool Saved = false;
   bool Changed = false;
@@ -50,16 +52,25 @@ void ProjectManagementMenu(const ProjectMenuActions& actions) {
   const auto loaded = [&] { return s.Loaded; };
   const auto notLoaded = [&] { return !s.Loaded; };
   RunMenuLoop(ProjectManagementMenuTable(),
-              {{'1', [&] { LoadProject(s.Project, s.Loaded); }, loaded, ProjectAlreadyLoaded},
+              {{'1',
+                [&] {
+                  LoadProject(s.Project, s.Loaded);
+                  if (s.Loaded) s.Rescue.Stored();
+                },
+                loaded, ProjectAlreadyLoaded},
                {'2',
                 [&] {
-                  if (!s.Loaded) CreateProject(s.Project, s.Loaded);
+                  if (!s.Loaded) {
+                    CreateProject(s.Project, s.Loaded);
+                    if (s.Loaded) s.Rescue.Created();
+                  }
                   if (s.Loaded && actions.EditProject) actions.EditProject(s.Project);
                   s.MarkChanged();
                 }},
                {'3',
                 [&] {
                   SaveProject(s.Project);
+                  s.Rescue.Stored();
                   s.Saved = true;
                   s.Changed = false;
                 },

@@ -22,7 +22,10 @@ void WriteToStandardError(const char* text) {
   (void)ignored;
 }
 
-void NoteTheStep(int) { WriteToStandardError("rescue step\n"); }
+const char* NoteTheStep(int) {
+  WriteToStandardError("rescue step\n");
+  return "what the step did\n";
+}
 
 // Sets the rescue up as the terminal backend does, with the bytes that
 // leave the full screen going to standard error, where the test reads them.
@@ -45,7 +48,7 @@ TEST_P(FatalSignalDeathTest, RunsTheStepThenRestoresTheTerminalThenEndsByTheSign
         WriteToStandardError("still running\n");
         _exit(0);
       },
-      ::testing::KilledBySignal(signal), "^rescue step\nleft the full screen\n$");
+      ::testing::KilledBySignal(signal), "^rescue step\nleft the full screen\nwhat the step did\n$");
 }
 
 std::vector<int> EverySignalThatEndsTheProgram() {
@@ -71,7 +74,7 @@ TEST(FatalSignalDeathTest, WithoutTheFullScreenOnlyTheSettingsAreRestored) {
         SetFullScreenUp(false);  // handed to a child program, or already left
         raise(SIGUSR1);
       },
-      ::testing::KilledBySignal(SIGUSR1), "^rescue step\n$");
+      ::testing::KilledBySignal(SIGUSR1), "^rescue step\nwhat the step did\n$");
 }
 
 // The limit holds for the file that captures standard error too: it is
@@ -146,7 +149,7 @@ TEST(FatalSignalDeathTest, ASignalWhileAChildHasTheTerminalIsPassedOnAndWaitedFo
         SetChildWithTerminal(StartNotingChild());
         raise(SIGTERM);
       },
-      ::testing::KilledBySignal(SIGTERM), "^the child got SIGTERM\nrescue step\n$");
+      ::testing::KilledBySignal(SIGTERM), "^the child got SIGTERM\nrescue step\nwhat the step did\n$");
 }
 
 TEST(FatalSignalDeathTest, TheKeyboardsQuitWhileAChildHasTheTerminalIsLeftToTheChild) {

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <string>
+
+#include "harness/built_programs.h"
+#include "harness/pty_test.h"
+
+// The rescue on the real workbench: a project changed in memory when a
+// signal ends the program is written to a rescue file, named on the
+// terminal once it is restored, and loads back.
+namespace kovra::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using kovra::testing::ReadFileBytes;
+using kovra::testing::WriteFileBytes;
+
+constexpr std::size_t RecordSize = 10522;
+
+class Rescue : public PtyTest, public ::testing::WithParamInterface<int> {
+ protected:
+  void StartAtMainMenu() {
+    Launch({BuiltProgram("kovra")});
+    ASSERT_TRUE(SeeAt(35, 2, "K.O.V.R.A."));
+    terminal.SendText("x");
+    ASSERT_TRUE(SeeAt(30, 8, "CONFIGURATION LOADED"));
+    terminal.SendText("x");
+    ASSERT_TRUE(SeeAt(31, 6, "KOVRA V1.2 MAIN MENU"));
+  }
+  std::string File(const char* name) const { return ReadFileBytes((folder.Path() / name).string()); }
+};
+
+TEST_P(Rescue, ANewProjectInMemoryIsWrittenWhenASignalEndsTheProgramAndLoadsBack) {
+  StartAtMainMenu();
+  terminal.SendText("12 ");
+  ASSERT_TRUE(See("ENTER THE PROJECT NAME:"));
+  terminal.SendText("Rescued Inventory\r");
+  ASSERT_TRUE(SeeAt(26, 6, "KOVRA V1.2 PROJECT EDITING MENU"));
+  terminal.SendSignal(GetParam());
+  const auto status = terminal.WaitExit();
+  ASSERT_TRUE(status.has_value());
+  EXPECT_FALSE(status->exited);
+  EXPECT_EQ(status->signal, GetParam());
+  EXPECT_FALSE(terminal.InAlternateScreen());
+  EXPECT_TRUE(terminal.ScreenContains("The project in memory was saved in KOVRARSC.DBF")) << terminal.Dump();
+
+  const std::string rescued = File("KOVRARSC.DBF");
+  ASSERT_EQ(rescued.size(), RecordSize);
+  EXPECT_EQ(rescued.substr(0, 18), "\x11Rescued Inventory");
+  EXPECT_FALSE(fs::exists(folder.Path() / "KOVRAPRJ.DBF")) << "nothing was saved";
+
+  // As it stands, the rescue file is a project file: appended to the
+  // project file it is its last project.
+  WriteFileBytes((folder.Path() / "KOVRAPRJ.DBF").string(), std::string(RecordSize, '\0') + rescued);
+  PtyTerminal again;
+  StartOptions options;
+  options.argv = {BuiltProgram("kovra")};
+  options.workingDirectory = folder.Path();
+  again.Start(options);
+  for (const char* screen : {"K.O.V.R.A.", "CONFIGURATION LOADED", "KOVRA V1.2 MAIN MENU"}) {
+    ASSERT_TRUE(again.WaitForText(screen)) << again.Dump();
+    again.PumpUntilQuiet(Milliseconds(100));
+    again.SendText(screen == std::string("KOVRA V1.2 MAIN MENU") ? "11" : "x");
+  }
+  ASSERT_TRUE(again.WaitForText("LOAD WHAT NUMBER ? ")) << again.Dump();
+  again.PumpUntilQuiet(Milliseconds(100));
+  again.SendText("2\r");
+  EXPECT_TRUE(again.WaitForText("PROJECT: Rescued Inventory HAS BEEN LOADED.")) << again.Dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, Rescue, ::testing::Values(SIGHUP, SIGTERM),
+                         [](const ::testing::TestParamInfo<int>& signal) { return std::string(sigabbrev_np(signal.param)); });
+
+class RescueOfALoadedProject : public Rescue {};
+
+// Loaded and not changed, a project is in its file already: nothing is
+// written.
+TEST_F(RescueOfALoadedProject, UnchangedItLeavesNoRescueFile) {
+  std::string stored(RecordSize, '\0');
+  stored.replace(0, 20, "\x13Payroll System 1990");
+  WriteFileBytes((folder.Path() / "KOVRAPRJ.DBF").string(), stored);
+  StartAtMainMenu();
+  terminal.SendText("11");
+  ASSERT_TRUE(See("LOAD WHAT NUMBER ? "));
+  terminal.SendText("1\r");
+  ASSERT_TRUE(See("HAS BEEN LOADED."));
+  terminal.SendText("x");
+  ASSERT_TRUE(See("PROJECT STATUS: Loaded, Not Saved, No Changes."));
+  terminal.SendSignal(SIGTERM);
+  ASSERT_TRUE(terminal.WaitExit().has_value());
+  EXPECT_FALSE(terminal.ScreenContains("The project in memory"));
+  EXPECT_FALSE(fs::exists(folder.Path() / "KOVRARSC.DBF"));
+}
+
+}  // namespace
+}  // namespace kovra::e2e
