@@ -9,6 +9,7 @@
 #include "designers/algorithm_token_file.h"
 #include "designers/form_token.h"
 #include "designers/report_design.h"
+#include "designers/token_file_name.h"
 #include "tests/designers/designer_fixtures.h"
 #include "tests/support/every_file_fault.h"
 
@@ -37,6 +38,19 @@ TEST(TokenFile, ReadsWholeRecordsUpToTheLimitAndLeavesAPartialTail) {
   WriteFileBytes("WHOLE.TKN", BytesOf(written));
   EXPECT_FALSE(ReadTokenFile<FormToken>("WHOLE.TKN", 3).EndsInAPartialRecord());
   EXPECT_FALSE(ReadTokenFile<FormToken>("NONE.TKN", 3).EndsInAPartialRecord());
+}
+
+// Only a plain name of the current folder names a token file: a damaged
+// project file must not send a designer's file elsewhere.
+TEST(TokenFileName, IsTheFileNameWithTknInTheCurrentFolderOnly) {
+  ModuleRecord module{};
+  EXPECT_EQ(TokenFileName(module), "");
+  module.FileName = "CUSTFORM";
+  EXPECT_EQ(TokenFileName(module), "CUSTFORM.TKN");
+  for (const std::string_view name : {std::string_view("../X"), std::string_view("/tmp/x"), std::string_view("A\0B", 3)}) {
+    module.FileName = name;
+    EXPECT_EQ(TokenFileName(module), "") << name;
+  }
 }
 
 TEST(TokenFile, NoNameNoFileOrNoWholeRecordReadsNothing) {
