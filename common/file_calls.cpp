@@ -32,12 +32,12 @@ auto Retried(Call call) {
 }  // namespace
 
 int Open(const std::string& path, int flags, mode_t mode) {
-  if (const int error = BeforeOperation(false)) return Failed<int>(error);
+  if (const int error = BeforeOperation(FileOperationKind::Open)) return Failed<int>(error);
   return Retried([&] { return ::open(path.c_str(), flags, mode); });
 }
 
 int CreateTemporary(std::string& pattern) {
-  if (const int error = BeforeOperation(false)) return Failed<int>(error);
+  if (const int error = BeforeOperation(FileOperationKind::CreateTemporary)) return Failed<int>(error);
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   const int fd = Retried([&] { return ::mkostemp(name.data(), O_CLOEXEC); });
@@ -46,42 +46,42 @@ int CreateTemporary(std::string& pattern) {
 }
 
 int Status(int fd, struct stat& status) {
-  if (const int error = BeforeOperation(false)) return Failed<int>(error);
+  if (const int error = BeforeOperation(FileOperationKind::Status)) return Failed<int>(error);
   return ::fstat(fd, &status);
 }
 
 int PathStatus(const std::string& path, struct stat& status) {
-  if (const int error = BeforeOperation(false)) return Failed<int>(error);
+  if (const int error = BeforeOperation(FileOperationKind::PathStatus)) return Failed<int>(error);
   return ::stat(path.c_str(), &status);
 }
 
 ssize_t ReadAt(int fd, void* data, std::size_t size, off_t offset) {
-  if (const int error = BeforeOperation(false)) return Failed<ssize_t>(error);
+  if (const int error = BeforeOperation(FileOperationKind::ReadAt)) return Failed<ssize_t>(error);
   return Retried([&] { return ::pread(fd, data, size, offset); });
 }
 
 ssize_t WriteAt(int fd, const void* data, std::size_t size, off_t offset) {
-  if (const int error = BeforeOperation(true, &size)) return Failed<ssize_t>(error);
+  if (const int error = BeforeOperation(FileOperationKind::WriteAt, &size)) return Failed<ssize_t>(error);
   return Retried([&] { return ::pwrite(fd, data, size, offset); });
 }
 
 ssize_t Write(int fd, const void* data, std::size_t size) {
-  if (const int error = BeforeOperation(true, &size)) return Failed<ssize_t>(error);
+  if (const int error = BeforeOperation(FileOperationKind::Write, &size)) return Failed<ssize_t>(error);
   return Retried([&] { return ::write(fd, data, size); });
 }
 
 int ChangeMode(int fd, mode_t mode) {
-  if (const int error = BeforeOperation(false)) return Failed<int>(error);
+  if (const int error = BeforeOperation(FileOperationKind::ChangeMode)) return Failed<int>(error);
   return ::fchmod(fd, mode);
 }
 
 int Sync(int fd) {
-  if (const int error = BeforeOperation(false)) return Failed<int>(error);
+  if (const int error = BeforeOperation(FileOperationKind::Sync)) return Failed<int>(error);
   return Retried([&] { return ::fsync(fd); });
 }
 
 int Close(int fd) {
-  if (const int error = BeforeOperation(false)) {
+  if (const int error = BeforeOperation(FileOperationKind::Close)) {
     ::close(fd);  // the descriptor goes, as after a real failure
     return Failed<int>(error);
   }
@@ -89,12 +89,12 @@ int Close(int fd) {
 }
 
 int Rename(const std::string& from, const std::string& to) {
-  if (const int error = BeforeOperation(false)) return Failed<int>(error);
+  if (const int error = BeforeOperation(FileOperationKind::Rename)) return Failed<int>(error);
   return ::rename(from.c_str(), to.c_str());
 }
 
 int Remove(const std::string& path) {
-  if (const int error = BeforeOperation(false)) return Failed<int>(error);
+  if (const int error = BeforeOperation(FileOperationKind::Remove)) return Failed<int>(error);
   return ::unlink(path.c_str());
 }
 

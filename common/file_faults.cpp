@@ -11,6 +11,8 @@ struct FaultState {
   FileFaultKind Kind = FileFaultKind::NoSpace;
   bool DiskFilling = false;  // the next write is a short one
   bool DiskFull = false;
+  bool Logging = false;
+  std::vector<FileOperationKind> Log;
 };
 
 FaultState& State() {
@@ -40,11 +42,22 @@ void ClearFileFaults() { State() = FaultState{}; }
 
 long FileOperationCount() { return State().Operations; }
 
+bool OnlyLooks(FileOperationKind kind) {
+  return kind == FileOperationKind::Status || kind == FileOperationKind::PathStatus ||
+         kind == FileOperationKind::ReadAt;
+}
+
+void LogFileOperations() { State().Logging = true; }
+
+const std::vector<FileOperationKind>& FileOperationLog() { return State().Log; }
+
 namespace file_fault_seam {
 
-int BeforeOperation(bool writes, std::size_t* size) {
+int BeforeOperation(FileOperationKind kind, std::size_t* size) {
   FaultState& state = State();
   ++state.Operations;
+  if (state.Logging) state.Log.push_back(kind);
+  const bool writes = kind == FileOperationKind::WriteAt || kind == FileOperationKind::Write;
   const bool struck = state.FaultAt != 0 && state.Operations == state.FaultAt;
   if (struck) state.FaultAt = 0;
   if (struck && state.Kind == FileFaultKind::ShortWrite) state.DiskFilling = true;

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 namespace kovra {
 
@@ -31,12 +33,39 @@ void ClearFileFaults();
 // cleared, so that a test can try a fault at every operation of a run.
 long FileOperationCount();
 
+// The system call behind a file operation (file_calls.h).
+enum class FileOperationKind : std::uint8_t {
+  Open,
+  CreateTemporary,
+  Status,      // fstat
+  PathStatus,  // stat
+  ReadAt,
+  WriteAt,
+  Write,
+  ChangeMode,
+  Sync,
+  Close,
+  Rename,
+  Remove,
+};
+
+// Whether the operation only looks at the disk (a status, a read): a test
+// that must keep the number of faulted runs down can try fewer faults on
+// those than on the ones that open, write, rename or remove.
+bool OnlyLooks(FileOperationKind kind);
+
+// From the next file operation on, the kind of each is kept, until the
+// faults are cleared: a test counts the operations of a run and learns
+// which is which.
+void LogFileOperations();
+const std::vector<FileOperationKind>& FileOperationLog();
+
 namespace file_fault_seam {
 
 // Asked by the file layer before each file operation: the errno the
 // operation must fail with, or 0 to carry it out. For a write, `size` is the
 // number of bytes it is about to write, and may be cut down (a short write).
-int BeforeOperation(bool writes, std::size_t* size = nullptr);
+int BeforeOperation(FileOperationKind kind, std::size_t* size = nullptr);
 
 }  // namespace file_fault_seam
 }  // namespace kovra

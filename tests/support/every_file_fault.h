@@ -39,19 +39,35 @@ inline std::ostream& operator<<(std::ostream& out, const FaultedRun& faulted) {
              << ": exit " << faulted.Run.ExitCode << ", " << faulted.Run.Err;
 }
 
+// Which faults a run is tried with. A long run (a whole session of the
+// workbench) would take too many child runs with every kind of fault at
+// every operation; there every operation is still tried, those that only
+// look (a status, a read: common/file_faults.h) with one kind of fault
+// each, the four kinds taken in turn, and every other one (opening,
+// writing, flushing, closing, renaming, removing) with all four.
+enum class FaultCoverage { EveryKindEverywhere, OneKindWhereItOnlyLooks };
+
 // Counts the file operations of act, run as it is, then runs it again in a
-// child once for every operation and every kind of fault, that operation
-// failing; prepare sets the folder up before each run, and check judges
-// what each faulted run left.
+// child once for every operation and every kind of fault (as `coverage`
+// says), that operation failing; prepare sets the folder up before each
+// run, and check judges what each faulted run left.
 inline void ForEveryFileFault(const std::function<void()>& prepare, const std::function<void()>& act,
-                              const std::function<void(const FaultedRun&)>& check) {
+                              const std::function<void(const FaultedRun&)>& check,
+                              FaultCoverage coverage = FaultCoverage::EveryKindEverywhere) {
   prepare();
   ClearFileFaults();
+  LogFileOperations();
   act();
+  const std::vector<FileOperationKind> log = FileOperationLog();
   const long operations = FileOperationCount();
+  ClearFileFaults();
   ASSERT_GT(operations, 0);
-  for (const FileFaultKind kind : EveryFileFaultKind) {
-    for (long operation = 1; operation <= operations; ++operation) {
+  for (long operation = 1; operation <= operations; ++operation) {
+    const bool oneKind = coverage == FaultCoverage::OneKindWhereItOnlyLooks &&
+                         OnlyLooks(log[static_cast<std::size_t>(operation - 1)]);
+    for (std::size_t k = 0; k < std::size(EveryFileFaultKind); ++k) {
+      if (oneKind && k != static_cast<std::size_t>(operation) % std::size(EveryFileFaultKind)) continue;
+      const FileFaultKind kind = EveryFileFaultKind[k];
       prepare();
       const ProgramRun run = RunInChild([&] {
         ClearFileFaults();
