@@ -73,6 +73,28 @@ TEST_P(Rescue, ANewProjectInMemoryIsWrittenWhenASignalEndsTheProgramAndLoadsBack
 INSTANTIATE_TEST_SUITE_P(Signals, Rescue, ::testing::Values(SIGHUP, SIGTERM),
                          [](const ::testing::TestParamInfo<int>& signal) { return std::string(sigabbrev_np(signal.param)); });
 
+class RescueOnCtrlBreak : public Rescue {};
+
+// With the Ctrl-Break switch on, Ctrl-C ends the workbench at once: the new
+// project is rescued first.
+TEST_F(RescueOnCtrlBreak, CtrlCWithTheSwitchOnWritesTheRescueFileToo) {
+  std::string config(56, '\0');
+  config[52] = 'A';
+  config[55] = 1;  // BreakCheck
+  WriteFileBytes((folder.Path() / "KOVRASYS.CFG").string(), config);
+  StartAtMainMenu();
+  terminal.SendText("12 ");
+  ASSERT_TRUE(See("ENTER THE PROJECT NAME:"));
+  terminal.SendText("Rescued Inventory\r");
+  ASSERT_TRUE(SeeAt(26, 6, "KOVRA V1.2 PROJECT EDITING MENU"));
+  terminal.SendCtrlC();
+  const auto status = terminal.WaitExit();
+  ASSERT_TRUE(status.has_value());
+  EXPECT_EQ(status->code, 255);
+  EXPECT_TRUE(terminal.ScreenContains("The project in memory was saved in KOVRARSC.DBF")) << terminal.Dump();
+  EXPECT_EQ(File("KOVRARSC.DBF").substr(0, 18), "\x11Rescued Inventory");
+}
+
 class RescueOfALoadedProject : public Rescue {};
 
 // Loaded and not changed, a project is in its file already: nothing is
