@@ -11,8 +11,8 @@ namespace kovra {
 //   While writing KOVRAPRJ.DBF: No space left on device
 // followed by what the rescue step (terminal_rescue.h), which runs before
 // anything else, says it wrote, and the exit code is N, the DOS error
-// number of the cause. The code
-// address is always 0000:0000: there is no segment and offset to report.
+// number of the cause. The code address is always 0000:0000: there is no
+// segment and offset to report.
 
 enum class FileAction { Open, Create, Read, Write, Close };
 
