@@ -33,7 +33,7 @@ done
 # Only the folders the targets link are built.
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DKOVRA_FUZZ=ON \
-  "-DKOVRA_FOLDERS=common;shell;project;reference;design;designers;codegen;tools_common" \
+  "-DKOVRA_FOLDERS=common;shell;project;phases;charts;reference;design;designers;codegen;tools_common" \
   -DKOVRA_TEST_FOLDERS=fuzz >/dev/null
 cmake --build "$build" -j "$(nproc)" >/dev/null
 
@@ -42,16 +42,20 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 
 runs="$(mktemp -d)"
-trap 'rm -rf "$runs"' EXIT
+# The targets write a folder of files at every execution: on a memory file
+# system, where flushing a file to the disk costs nothing, they run faster.
+work_base="$runs"
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then work_base="$(mktemp -d /dev/shm/kovra-fuzz.XXXXXX)"; fi
+trap 'rm -rf "$runs" "$work_base"' EXIT
 
 fuzz_one() {
   local target="$1" corpus findings
   if [ "$keep" -eq 1 ]; then corpus="$build/fuzz-corpus/$target"; else corpus="$runs/corpus-$target"; fi
   findings="$build/fuzz-findings/$target"
-  mkdir -p "$corpus" "$findings" "$runs/work-$target"
+  mkdir -p "$corpus" "$findings" "$work_base/work-$target"
   # The targets make their private folder under TMPDIR.
   local status=0
-  (cd "$runs/work-$target" && TMPDIR="$runs/work-$target" \
+  (cd "$work_base/work-$target" && TMPDIR="$work_base/work-$target" \
     "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=20 -print_final_stats=1 \
       -artifact_prefix="$findings/" "$corpus" "$top/tests/fuzz/corpus/$target") \
     >"$runs/$target.log" 2>&1 || status=$?
