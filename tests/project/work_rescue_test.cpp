@@ -60,8 +60,7 @@ std::string Said() {
 }
 
 const std::string SavedInRescueFile =
-    "The project in memory was saved in KOVRARSC.DBF, a project file of this one project (the README says how to "
-    "load it back).\n";
+    "The project in memory was saved in KOVRARSC.DBF, a project file of one project.\n";
 
 TEST(WorkRescue, AChangedProjectIsWrittenAsAProjectFileOfOneRecord) {
   TempFolder folder;
@@ -115,7 +114,7 @@ TEST(WorkRescue, AFolderThatTakesNoFileLeavesItToTheHomeFolder) {
   fs::current_path("gone");
   fs::remove(folder.Path() / "gone");
   EXPECT_EQ(Said(), "The project in memory was saved in " + (home.Path() / "KOVRARSC.DBF").string() +
-                        ", a project file of this one project (the README says how to load it back).\n");
+                        ", a project file of one project.\n");
   EXPECT_EQ(ReadFileBytes((home.Path() / "KOVRARSC.DBF").string()), RecordBytes(project));
   fs::current_path(folder.Path());
 }
@@ -226,7 +225,7 @@ TEST(WorkRescueDeathTest, AFatalSignalWritesTheRescueFile) {
         project.Study.Mission = "To Make More Money.";
         raise(SIGTERM);
       },
-      ::testing::KilledBySignal(SIGTERM), "saved in KOVRARSC\\.DBF, a project file of this one project");
+      ::testing::KilledBySignal(SIGTERM), "saved in KOVRARSC\\.DBF, a project file of one project\\.");
   ProjectRecord rescued = RecordAt(ReadFileBytes("KOVRARSC.DBF"), 0);
   EXPECT_EQ(rescued.Study.Mission.str(), "To Make More Money.");
 }
