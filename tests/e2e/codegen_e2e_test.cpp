@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "harness/built_programs.h"
-#include "harness/pty_test.h"
+#include "harness/workbench_test.h"
 #include "tests/codegen/design_fixture.h"
 #include "tests/support/run_program.h"
 
@@ -74,7 +74,7 @@ void WriteDesignedProject(const fs::path& folder) {
   write("KOVRAALG.DBF", BytesOf(kovra::testing::Algorithm({{1, "Price of an order"}, {2, "qty * price"}})));
 }
 
-class ConstructPrototype : public PtyTest {
+class ConstructPrototype : public WorkbenchTest {
  protected:
   std::string Row(int row) const {
     std::string text = terminal.RowText(row);
@@ -90,12 +90,7 @@ class ConstructPrototype : public PtyTest {
 
 TEST_F(ConstructPrototype, ADesignedSystemIsGeneratedAndCompilesWithFreePascal) {
   WriteDesignedProject(folder.Path());
-  Launch({BuiltProgram("kovra")});
-  ASSERT_TRUE(SeeAt(35, 2, "K.O.V.R.A."));
-  terminal.SendText("x");
-  ASSERT_TRUE(SeeAt(30, 8, "CONFIGURATION LOADED"));
-  terminal.SendText("x");
-  ASSERT_TRUE(SeeAt(31, 6, "KOVRA V1.2 MAIN MENU"));
+  StartAtMainMenu();
   terminal.SendText("1");
   ASSERT_TRUE(SeeAt(24, 6, "KOVRA V1.2 PROJECT MANAGEMENT MENU"));
   terminal.SendText("1");

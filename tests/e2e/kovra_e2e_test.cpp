@@ -9,7 +9,7 @@
 
 #include "harness/built_programs.h"
 #include "harness/faked_clock.h"
-#include "harness/pty_test.h"
+#include "harness/workbench_test.h"
 #include "tests/support/run_program.h"
 
 namespace kovra::e2e {
@@ -17,23 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Workbench : public PtyTest {
+class Workbench : public WorkbenchTest {
  protected:
-  // Starts the workbench and waits for its title screen.
-  void StartAtTitle(const std::string& program = BuiltProgram("kovra"),
-                    std::vector<std::pair<std::string, std::string>> environment = {}) {
-    Launch({program}, std::move(environment));
-    ASSERT_TRUE(SeeAt(35, 2, "K.O.V.R.A."));
-  }
-  // Starts the workbench and goes on to the main menu.
-  void StartAtMainMenu() {
-    StartAtTitle();
-    terminal.SendText("x");
-    ASSERT_TRUE(SeeAt(30, 8, "CONFIGURATION LOADED"));
-    terminal.SendText("x");
-    ASSERT_TRUE(WaitForMainMenu());
-  }
-  bool WaitForMainMenu() { return SeeAt(31, 6, "KOVRA V1.2 MAIN MENU"); }
   bool PointerOn(int row) { return terminal.Cp437At(25, row) == 26; }
   void Quit() {
     terminal.SendKeys("<Esc>");
@@ -58,7 +43,7 @@ TEST_F(Workbench, StartUpScreensAndMainMenuLayout) {
   EXPECT_EQ(terminal.Cp437At(18, 4), 201);
 
   terminal.SendText("x");
-  ASSERT_TRUE(WaitForMainMenu());
+  ASSERT_TRUE(InMainMenu());
   EXPECT_EQ(terminal.TextAt(27, 9, 18), "Project Management");
   EXPECT_EQ(terminal.TextAt(23, 10, 17), "2 - Vendor Editor");
   EXPECT_TRUE(PointerOn(9));
@@ -84,17 +69,13 @@ TEST_F(Workbench, FramesAndPointerShowUnderThePlainCLocale) {
   EXPECT_EQ(terminal.Cp437At(1, 1), 201);
   EXPECT_EQ(terminal.Cp437At(79, 23), 188);
   terminal.SendText("xx");
-  ASSERT_TRUE(WaitForMainMenu());
+  ASSERT_TRUE(InMainMenu());
   EXPECT_EQ(terminal.Cp437At(18, 5), 218);
   EXPECT_TRUE(PointerOn(9));
 }
 
 TEST_F(Workbench, DateLineUnderAFixedClock) {
-  StartAtTitle(BuiltProgram("kovra"), FakedClockEnvironment("1989-03-07 09:05:03"));
-  terminal.SendText("x");
-  ASSERT_TRUE(SeeAt(30, 8, "CONFIGURATION LOADED"));
-  terminal.SendText("x");
-  ASSERT_TRUE(WaitForMainMenu());
+  StartAtMainMenu(FakedClockEnvironment("1989-03-07 09:05:03"));
   EXPECT_EQ(terminal.TextAt(2, 1, 23), "DATE: Tuesday, 3/7/1989");
   EXPECT_EQ(terminal.TextAt(66, 1, 8), "TIME: 09");
 }
@@ -129,7 +110,7 @@ TEST_F(Workbench, EnterOnTheExitItemAndQuitBoxAnswers) {
   terminal.SendText("e");      // hot keys match in either case
   ASSERT_TRUE(SeeAt(36, 6, " QUIT ?? "));
   terminal.SendKeys("<Enter>");
-  ASSERT_TRUE(WaitForMainMenu());
+  ASSERT_TRUE(InMainMenu());
   Quit();
   auto status = terminal.WaitExit();
   ASSERT_TRUE(status.has_value());
@@ -170,7 +151,7 @@ TEST_F(Workbench, SetupIsSavedAndShownAfterARestart) {
   EXPECT_EQ(terminal.TextAt(35, 10, 11), "Ann Analyst");
   EXPECT_EQ(terminal.TextAt(35, 11, 12), "Acme Systems");
   terminal.SendText("x");
-  ASSERT_TRUE(WaitForMainMenu());
+  ASSERT_TRUE(InMainMenu());
   Quit();
   ASSERT_TRUE(terminal.WaitExit().has_value());
   EXPECT_EQ(fs::file_size(folder.Path() / "KOVRASYS.CFG"), 56u);
@@ -195,7 +176,7 @@ TEST_F(Workbench, LineEditingKeysFromTheTerminal) {
   terminal.SendText("\r\r\r\r");  // company and switches kept
   ASSERT_TRUE(SeeAt(35, 10, "HELLO"));
   terminal.SendText("x");
-  ASSERT_TRUE(WaitForMainMenu());
+  ASSERT_TRUE(InMainMenu());
   terminal.SendText("4");
   ASSERT_TRUE(SeeAt(35, 5, "HELLO"));
   // End, a character, Home, Right, Backspace over it and Left: only moves.
@@ -215,7 +196,7 @@ TEST_F(Workbench, DosShellThereAndBack) {
   terminal.SendText("echo shell-was-here\r");
   ASSERT_TRUE(See("shell-was-here"));
   terminal.SendText("printf '\\033[31;42m'; exit\r");
-  ASSERT_TRUE(WaitForMainMenu());
+  ASSERT_TRUE(InMainMenu());
   EXPECT_TRUE(terminal.InAlternateScreen());
   EXPECT_EQ(terminal.Foreground(23, 9), 15);
   EXPECT_EQ(terminal.Background(23, 9), 1);
@@ -228,13 +209,13 @@ TEST_F(Workbench, HelpItemWithoutTheHelpViewer) {
   fs::copy_file(BuiltProgram("kovra"), lonely);
   StartAtTitle(lonely.string());
   terminal.SendText("xx");
-  ASSERT_TRUE(WaitForMainMenu());
+  ASSERT_TRUE(InMainMenu());
   terminal.SendText("6");
   ASSERT_TRUE(See("Sorry, I was not able to execute KOVRAHLP.EXE."));
   EXPECT_EQ(terminal.TextAt(1, 3, 70), " 1- KOVRAHLP.EXE is not in the current directory of the current drive.");
   EXPECT_EQ(terminal.TextAt(1, 7, 33), "Please Press any key to Continue.");
   terminal.SendText("x");
-  ASSERT_TRUE(WaitForMainMenu());
+  ASSERT_TRUE(InMainMenu());
 }
 
 TEST_F(Workbench, RuntimeErrorRestoresTheTerminal) {
@@ -286,7 +267,7 @@ TEST_F(Workbench, CtrlCEndsTheProgramOnlyWithBreakCheckOn) {
   terminal.SendText("\r\r\r\r \r");  // Ctrl-Break switch flipped on
   ASSERT_TRUE(SeeAt(27, 13, "SERIAL #1B"));
   terminal.SendText("x");
-  ASSERT_TRUE(WaitForMainMenu());
+  ASSERT_TRUE(InMainMenu());
   terminal.SendCtrlC();
   auto status = terminal.WaitExit();
   ASSERT_TRUE(status.has_value());
@@ -329,17 +310,17 @@ TEST_F(Workbench, ExitInCapitalsLeavesTheDosShell) {
   std::ofstream(folder.Path() / "own.rc") << "echo OWN-START-UP-READ\n";
   StartAtTitle(BuiltProgram("kovra"), {{"ENV", (folder.Path() / "own.rc").string()}});
   terminal.SendText("xx");
-  ASSERT_TRUE(WaitForMainMenu());
+  ASSERT_TRUE(InMainMenu());
   terminal.SendText("5");
   ASSERT_TRUE(See("OWN-START-UP-READ"));  // the user's own start-up file is still read
   terminal.SendText("EXIT\r");
-  ASSERT_TRUE(WaitForMainMenu());
+  ASSERT_TRUE(InMainMenu());
   EXPECT_TRUE(terminal.InAlternateScreen());
   // And Ctrl-D, as before.
   terminal.SendText("5");
   ASSERT_TRUE(See("KOVRA: SYSTEM WINDOW TO DOS."));
   terminal.SendText("\x04");
-  ASSERT_TRUE(WaitForMainMenu());
+  ASSERT_TRUE(InMainMenu());
 }
 
 TEST_F(Workbench, SigtermDuringTheDosShellReachesTheShellFirst) {
@@ -347,7 +328,7 @@ TEST_F(Workbench, SigtermDuringTheDosShellReachesTheShellFirst) {
   fs::create_directory(temporary);
   StartAtTitle(BuiltProgram("kovra"), {{"TMPDIR", temporary.string()}});
   terminal.SendText("xx");
-  ASSERT_TRUE(WaitForMainMenu());
+  ASSERT_TRUE(InMainMenu());
   terminal.SendText("5");
   ASSERT_TRUE(See("KOVRA: SYSTEM WINDOW TO DOS."));
   // The quotes keep the typed line from showing what the shell answers.
@@ -376,7 +357,7 @@ TEST_F(Workbench, WritePastTheFileSizeLimitIsADiskWriteError) {
   terminal.Start(options);
   ASSERT_TRUE(SeeAt(35, 2, "K.O.V.R.A."));
   terminal.SendText("xx");
-  ASSERT_TRUE(WaitForMainMenu());
+  ASSERT_TRUE(InMainMenu());
   terminal.SendText("21");  // the vendor menu, adding
   ASSERT_TRUE(SeeAt(27, 5, "ADDING RECORD NUMBER 1 "));
   terminal.SendText("ACME\r\r\r\r\r\r\r\r");

@@ -12,7 +12,7 @@
 
 #include "harness/built_programs.h"
 #include "harness/faked_clock.h"
-#include "harness/pty_test.h"
+#include "harness/workbench_test.h"
 
 // The project store and the analysis phases as the analyst meets them: the
 // real workbench on a terminal, its project file and reports read back from
@@ -120,7 +120,7 @@ struct WalkStep {
   const char* text;
 };
 
-class Projects : public PtyTest {
+class Projects : public WorkbenchTest {
  protected:
   bool Gone(std::string_view text) { return Until([&] { return !terminal.ScreenContains(text); }); }
   // Sends keys and waits until the program has drawn what they cause.
@@ -145,21 +145,12 @@ class Projects : public PtyTest {
     environment.emplace_back("TZ", "UTC");
     StartAtMainMenu(std::move(environment));
   }
-  void StartAtMainMenu(std::vector<std::pair<std::string, std::string>> environment = {}) {
-    Launch({BuiltProgram("kovra")}, std::move(environment));
-    ASSERT_TRUE(SeeAt(35, 2, "K.O.V.R.A."));
-    terminal.SendText("x");
-    ASSERT_TRUE(SeeAt(30, 8, "CONFIGURATION LOADED"));
-    terminal.SendText("x");
-    ASSERT_TRUE(SeeAt(31, 6, "KOVRA V1.2 MAIN MENU"));
-  }
   bool InProjectManagement(std::string_view flags) {
     const std::string status = "PROJECT STATUS: " + std::string(flags);
     return SeeAt(24, 6, "KOVRA V1.2 PROJECT MANAGEMENT MENU") &&
            SeeAt(40 - static_cast<int>(status.size()) / 2, 23, status);
   }
   bool InEditingMenu() { return SeeAt(26, 6, "KOVRA V1.2 PROJECT EDITING MENU"); }
-  bool InMainMenu() { return SeeAt(31, 6, "KOVRA V1.2 MAIN MENU"); }
 
   // Main menu item 1, then project management's Load with `answer`.
   void LoadFromMainMenu(std::string_view answer) {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "harness/built_programs.h"
-#include "harness/pty_test.h"
+#include "harness/workbench_test.h"
 
 namespace kovra::e2e {
 namespace {
@@ -65,20 +65,12 @@ std::string Records(std::initializer_list<std::string> images) {
   return bytes;
 }
 
-class ReferenceEditors : public PtyTest {
+class ReferenceEditors : public WorkbenchTest {
  protected:
   bool CursorAt(int column, int row) {
     return Until([&] { return terminal.Cursor() == Position{column, row}; });
   }
 
-  void StartAtMainMenu() {
-    Launch({BuiltProgram("kovra")});
-    ASSERT_TRUE(SeeAt(35, 2, "K.O.V.R.A."));
-    terminal.SendText("x");
-    ASSERT_TRUE(SeeAt(30, 8, "CONFIGURATION LOADED"));
-    terminal.SendText("x");
-    ASSERT_TRUE(See("KOVRA V1.2 MAIN MENU"));
-  }
   void StartAtVendorMenu() {
     StartAtMainMenu();
     terminal.SendText("2");

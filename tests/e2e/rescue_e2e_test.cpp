@@ -5,7 +5,7 @@
 #include <string>
 
 #include "harness/built_programs.h"
-#include "harness/pty_test.h"
+#include "harness/workbench_test.h"
 
 // The rescue on the real workbench: a project changed in memory when a
 // signal ends the program is written to a rescue file, named on the
@@ -19,16 +19,8 @@ using kovra::testing::WriteFileBytes;
 
 constexpr std::size_t RecordSize = 10522;
 
-class Rescue : public PtyTest, public ::testing::WithParamInterface<int> {
+class Rescue : public WorkbenchTest, public ::testing::WithParamInterface<int> {
  protected:
-  void StartAtMainMenu() {
-    Launch({BuiltProgram("kovra")});
-    ASSERT_TRUE(SeeAt(35, 2, "K.O.V.R.A."));
-    terminal.SendText("x");
-    ASSERT_TRUE(SeeAt(30, 8, "CONFIGURATION LOADED"));
-    terminal.SendText("x");
-    ASSERT_TRUE(SeeAt(31, 6, "KOVRA V1.2 MAIN MENU"));
-  }
   std::string File(const char* name) const { return ReadFileBytes((folder.Path() / name).string()); }
 };
 
