@@ -3,6 +3,8 @@
 #include <semaphore.h>
 #include <sys/mman.h>
 
+#include <cstdio>
+
 namespace kovra::e2e {
 
 std::vector<std::string> FaketimeWrapper(const std::string& timestamp) {
@@ -18,9 +20,13 @@ std::vector<std::pair<std::string, std::string>> FakedClockEnvironment(const std
 }
 
 void RemoveFakedClockLeftovers(pid_t pid) {
-  const std::string id = std::to_string(pid);
-  sem_unlink(("/faketime_sem_" + id).c_str());
-  shm_unlink(("/faketime_shm_" + id).c_str());
+  // No allocation: a forked child calls this before exec.
+  char semaphore[40];
+  char block[40];
+  std::snprintf(semaphore, sizeof semaphore, "/faketime_sem_%ld", static_cast<long>(pid));
+  std::snprintf(block, sizeof block, "/faketime_shm_%ld", static_cast<long>(pid));
+  sem_unlink(semaphore);
+  shm_unlink(block);
 }
 
 }  // namespace kovra::e2e

@@ -24,7 +24,8 @@ std::vector<std::pair<std::string, std::string>> FakedClockEnvironment(const std
 // the process is killed before it can clean up (its semaphore and clock
 // block, named after the process id): a later process given the same id
 // would otherwise fail to start its clock. Nothing happens for a process
-// that ran without the fake clock.
+// that ran without the fake clock. Allocates nothing, so a forked child may
+// call it for its own id before exec.
 void RemoveFakedClockLeftovers(pid_t pid);
 
 }  // namespace kovra::e2e

@@ -218,6 +218,9 @@ void PtyTerminal::SpawnChild(const StartOptions& options) {
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
+    // The program keeps this process id: a fake clock killed earlier under
+    // the same id must not keep its own from starting.
+    RemoveFakedClockLeftovers(getpid());
     LaunchFailure failure;
     if (!workingDirectory.empty() && chdir(workingDirectory.c_str()) != 0) {
       failure = {kStepChdir, errno};
