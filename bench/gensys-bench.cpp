@@ -72,8 +72,10 @@ int main(int argc, char** argv) {
       }
     }));
   }
-  std::printf("a system of 40 modules on three dictionaries (6 menus under the main one, 6 inputs,\n"
-              "6 outputs, 6 screen forms, 6 reports, 9 algorithms), median of %d:\n", repeat);
+  std::printf(
+      "a system of 40 modules on three dictionaries (6 menus under the main one, 6 inputs,\n"
+      "6 outputs, 6 screen forms, 6 reports, 9 algorithms), median of %d:\n",
+      repeat);
   std::printf("  Construct Prototype into an empty folder:   %8.1f ms\n", first);
   std::printf("  Construct Prototype again, nothing changed: %8.1f ms\n", Median(again));
   std::printf("  makepro (fpc -Mtp -B, every unit):          %8.1f ms\n", Median(builds));

@@ -138,8 +138,7 @@ BenchOptions ParseArguments(int argc, char** argv) {
   return options;
 }
 
-void WaitOrFail(PtyTerminal& terminal, const std::string& text, Milliseconds timeout,
-                const std::string& what) {
+void WaitOrFail(PtyTerminal& terminal, const std::string& text, Milliseconds timeout, const std::string& what) {
   if (!terminal.WaitForText(text, timeout)) {
     Fail(what + ": \"" + text + "\" did not appear. The screen:\n" + terminal.Dump());
   }
@@ -176,9 +175,7 @@ std::size_t BytesForKeys(PtyTerminal& terminal, const std::string& keys, const B
   return AnswerToKeys(terminal, keys, options).Bytes;
 }
 
-void Report(const char* name, const std::string& value) {
-  std::printf("%-22s %s\n", name, value.c_str());
-}
+void Report(const char* name, const std::string& value) { std::printf("%-22s %s\n", name, value.c_str()); }
 
 std::string StepFigures(const std::vector<std::size_t>& bytes) {
   std::string text;
@@ -264,8 +261,7 @@ int Run(const BenchOptions& options) {
     Report("exit", "still running after the quit keys; killed");
     return 1;
   }
-  Report("exit", exit->exited ? "code " + std::to_string(exit->code)
-                              : "signal " + std::to_string(exit->signal));
+  Report("exit", exit->exited ? "code " + std::to_string(exit->code) : "signal " + std::to_string(exit->signal));
   Report("peak resident (rusage)", std::to_string(exit->peakResidentKb) + " kB");
   return 0;
 }

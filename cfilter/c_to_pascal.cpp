@@ -45,7 +45,8 @@ std::uint64_t BitsBefore(std::size_t count) {
 // after them are copied too, to be overwritten by what comes next.
 unsigned char* CopyGap(unsigned char* out, const unsigned char* in, std::size_t count) {
   std::memcpy(out, in, kShortCopy);
-  if (count > kShortCopy) [[unlikely]] std::memcpy(out + kShortCopy, in + kShortCopy, kLongestGap - kShortCopy);
+  if (count > kShortCopy) [[unlikely]]
+    std::memcpy(out + kShortCopy, in + kShortCopy, kLongestGap - kShortCopy);
   return out + count;
 }
 
@@ -145,7 +146,8 @@ class CToPascalFilter {
     // Whether the byte before in was consumed, for the next span: in is at
     // most a keyword's length past the last mask.
     const auto before = static_cast<std::size_t>(in - 1 - (mask - kMaskBytes));
-    afterConsumed_ = before < kMaskBytes ? (consumedBits >> before) & 1 : before == kMaskBytes && consumed.FirstConsumed();
+    afterConsumed_ =
+        before < kMaskBytes ? (consumedBits >> before) & 1 : before == kMaskBytes && consumed.FirstConsumed();
     return in;
   }
 

@@ -27,7 +27,8 @@ unsigned char* CopyWithout(const unsigned char* from, const unsigned char* fromE
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
     const unsigned found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, carriageReturns))) &
                            (left >= 16 ? 0xFFFFu : (1u << left) - 1);
-    const std::size_t kept = found != 0 ? static_cast<std::size_t>(std::countr_zero(found)) : std::min<std::size_t>(16, left);
+    const std::size_t kept =
+        found != 0 ? static_cast<std::size_t>(std::countr_zero(found)) : std::min<std::size_t>(16, left);
     out += kept;
     from += kept + (found != 0);
   }
@@ -49,7 +50,8 @@ unsigned char* CopyWithout(const unsigned char* from, const unsigned char* fromE
 }  // namespace
 
 unsigned char* CarriageReturnDropper::Drop(unsigned char* begin, unsigned char* end) {
-  auto* const first = static_cast<unsigned char*>(std::memchr(begin, kCarriageReturn, static_cast<std::size_t>(end - begin)));
+  auto* const first =
+      static_cast<unsigned char*>(std::memchr(begin, kCarriageReturn, static_cast<std::size_t>(end - begin)));
   if (!first) return end;
   const auto rest = static_cast<std::size_t>(end - first);
   std::memcpy(aside_.data(), first, rest);

@@ -58,8 +58,8 @@ inline __m128i KeywordStarts(const unsigned char* text, __m128i bytes, std::inde
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + keyword.C.size() - 1));
   };
   ((found = _mm_or_si128(found, _mm_and_si128(Equal(bytes, static_cast<unsigned char>(kKeywords[Index].C.front())),
-                                               Equal(lastLetters(kKeywords[Index]),
-                                                     static_cast<unsigned char>(kKeywords[Index].C.back()))))),
+                                              Equal(lastLetters(kKeywords[Index]),
+                                                    static_cast<unsigned char>(kKeywords[Index].C.back()))))),
    ...);
   return found;
 }
@@ -68,8 +68,7 @@ inline std::uint64_t Bits(__m128i found) { return static_cast<std::uint16_t>(_mm
 
 inline EventBits Mask16(const unsigned char* text) {
   const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
-  const __m128i looksAhead =
-      EqualAny<kLookAheadBytes>(bytes, std::make_index_sequence<kLookAheadBytes.size()>());
+  const __m128i looksAhead = EqualAny<kLookAheadBytes>(bytes, std::make_index_sequence<kLookAheadBytes.size()>());
   const __m128i rewrittenAlone =
       EqualAny<kRewrittenAloneBytes>(bytes, std::make_index_sequence<kRewrittenAloneBytes.size()>());
   const __m128i keywordStarts = KeywordStarts(text, bytes, std::make_index_sequence<kKeywords.size()>());
@@ -139,8 +138,8 @@ inline EventBits Mask16(const unsigned char* text) {
 // The bytes of the mask at text whose event takes the next byte as well
 // (see TakesNext); reads the byte after the mask.
 inline std::uint64_t TakesNextBits(const EventBits& bits, const unsigned char* text) {
-  const std::uint64_t nextRewrittenAlone =
-      bits.RewrittenAlone >> 1 | std::uint64_t{IsRewrittenAlone(text[kMaskBytes])} << (kMaskBytes - 1);
+  const std::uint64_t nextRewrittenAlone = bits.RewrittenAlone >> 1 | std::uint64_t{IsRewrittenAlone(text[kMaskBytes])}
+                                                                          << (kMaskBytes - 1);
   return bits.LooksAhead | (bits.RewrittenAlone & nextRewrittenAlone);
 }
 

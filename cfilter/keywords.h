@@ -33,12 +33,14 @@ inline constexpr std::array<Keyword, 3> kKeywords{
     MakeKeyword("printf", "writeln"),
 };
 
-static_assert([] {
-  for (const Keyword& keyword : kKeywords) {
-    if (!KeepsToMostWritten(keyword.Pascal)) return false;
-  }
-  return true;
-}(), "no keyword is written more than kMostWrittenPerByte for each letter");
+static_assert(
+    [] {
+      for (const Keyword& keyword : kKeywords) {
+        if (!KeepsToMostWritten(keyword.Pascal)) return false;
+      }
+      return true;
+    }(),
+    "no keyword is written more than kMostWrittenPerByte for each letter");
 
 // The longest keyword: how far past its first letter a keyword is looked at,
 // the byte after it included.

@@ -38,7 +38,8 @@ constexpr Rewrite MakeRuleForm(unsigned char byte, unsigned char next) {
 // The row of kRuleForms for each byte value; only rewritten bytes have one.
 inline constexpr std::array<std::uint8_t, 256> kRuleFormRow = [] {
   std::array<std::uint8_t, 256> rows{};
-  for (std::size_t row = 0; row < kRewrittenBytes.size(); ++row) rows[kRewrittenBytes[row]] = static_cast<std::uint8_t>(row);
+  for (std::size_t row = 0; row < kRewrittenBytes.size(); ++row)
+    rows[kRewrittenBytes[row]] = static_cast<std::uint8_t>(row);
   return rows;
 }();
 
@@ -53,13 +54,15 @@ inline constexpr auto kRuleForms = [] {
   return forms;
 }();
 
-static_assert([] {
-  for (const auto& row : kRuleForms) {
-    for (const Rewrite& form : row) {
-      if (!KeepsToMostWritten(form)) return false;
-    }
-  }
-  return true;
-}(), "no rule writes more than kMostWrittenPerByte for each byte it uses");
+static_assert(
+    [] {
+      for (const auto& row : kRuleForms) {
+        for (const Rewrite& form : row) {
+          if (!KeepsToMostWritten(form)) return false;
+        }
+      }
+      return true;
+    }(),
+    "no rule writes more than kMostWrittenPerByte for each byte it uses");
 
 }  // namespace kovra

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,9 +15,12 @@ namespace {
 
 int OpenFlags(CheckedFile::Mode mode) {
   switch (mode) {
-    case CheckedFile::Mode::ReadOnly: return O_RDONLY | O_CLOEXEC;
-    case CheckedFile::Mode::OpenExisting: return O_RDWR | O_CLOEXEC;
-    case CheckedFile::Mode::OpenOrCreate: return O_RDWR | O_CREAT | O_CLOEXEC;
+    case CheckedFile::Mode::ReadOnly:
+      return O_RDONLY | O_CLOEXEC;
+    case CheckedFile::Mode::OpenExisting:
+      return O_RDWR | O_CLOEXEC;
+    case CheckedFile::Mode::OpenOrCreate:
+      return O_RDWR | O_CREAT | O_CLOEXEC;
   }
   return O_RDONLY | O_CLOEXEC;
 }
@@ -105,8 +107,8 @@ void CheckedFile::UndoWrite(std::uint64_t offset, const std::string& replaced, s
   // Best effort, and straight to the system: the failure being mended is
   // the one a test injects, and mending it must not meet it again.
   for (std::size_t done = 0; done < replaced.size();) {
-    const ssize_t put = ::pwrite(fd_, replaced.data() + done, replaced.size() - done,
-                                 static_cast<off_t>(offset + done));
+    const ssize_t put =
+        ::pwrite(fd_, replaced.data() + done, replaced.size() - done, static_cast<off_t>(offset + done));
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) break;
     done += static_cast<std::size_t>(put);

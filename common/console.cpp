@@ -7,9 +7,7 @@ namespace kovra {
 namespace {
 std::unique_ptr<Console> g_console;
 
-std::size_t IndexOf(int column, int row) {
-  return static_cast<std::size_t>((row - 1) * ScreenColumns + (column - 1));
-}
+std::size_t IndexOf(int column, int row) { return static_cast<std::size_t>((row - 1) * ScreenColumns + (column - 1)); }
 }  // namespace
 
 Console::Console(std::unique_ptr<ConsoleBackend> backend) : backend_(std::move(backend)) {
@@ -91,9 +89,7 @@ void Console::TextColor(int colour) {
   attr_ = static_cast<std::uint8_t>((attr_ & 0x70) | (colour & 0x0F) | ((colour & 0x10) ? 0x80 : 0));
 }
 
-void Console::TextBackground(int colour) {
-  attr_ = static_cast<std::uint8_t>((attr_ & 0x8F) | ((colour & 0x07) << 4));
-}
+void Console::TextBackground(int colour) { attr_ = static_cast<std::uint8_t>((attr_ & 0x8F) | ((colour & 0x07) << 4)); }
 
 char Console::ReadKey() {
   Flush();

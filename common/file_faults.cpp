@@ -23,9 +23,12 @@ FaultState& State() {
 int ErrorOf(FileFaultKind kind) {
   switch (kind) {
     case FileFaultKind::NoSpace:
-    case FileFaultKind::ShortWrite: return ENOSPC;
-    case FileFaultKind::AccessDenied: return EACCES;
-    case FileFaultKind::IoError: return EIO;
+    case FileFaultKind::ShortWrite:
+      return ENOSPC;
+    case FileFaultKind::AccessDenied:
+      return EACCES;
+    case FileFaultKind::IoError:
+      return EIO;
   }
   return EIO;
 }

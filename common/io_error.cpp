@@ -19,11 +19,16 @@ std::function<void()>& TerminalRestoreHook() {
 
 const char* ActionWords(FileAction action) {
   switch (action) {
-    case FileAction::Open: return "opening";
-    case FileAction::Create: return "creating";
-    case FileAction::Read: return "reading";
-    case FileAction::Write: return "writing";
-    case FileAction::Close: return "closing";
+    case FileAction::Open:
+      return "opening";
+    case FileAction::Create:
+      return "creating";
+    case FileAction::Read:
+      return "reading";
+    case FileAction::Write:
+      return "writing";
+    case FileAction::Close:
+      return "closing";
   }
   return "using";
 }
@@ -61,31 +66,42 @@ void SetTerminalRestoreHook(std::function<void()> hook) { TerminalRestoreHook() 
 
 int DosErrorNumber(int errnoValue, FileAction action) {
   switch (errnoValue) {
-    case ENOENT: return DosError::FileNotFound;
+    case ENOENT:
+      return DosError::FileNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP: return DosError::PathNotFound;
+    case ELOOP:
+      return DosError::PathNotFound;
     case EMFILE:
-    case ENFILE: return DosError::TooManyOpenFiles;
+    case ENFILE:
+      return DosError::TooManyOpenFiles;
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
     case ETXTBSY:
-    case EEXIST: return DosError::AccessDenied;
-    case EINVAL: return DosError::InvalidAccess;
+    case EEXIST:
+      return DosError::AccessDenied;
+    case EINVAL:
+      return DosError::InvalidAccess;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return DosError::DiskWrite;
-    case EBADF: return DosError::FileNotOpen;
-    default: break;
+    case EFBIG:
+      return DosError::DiskWrite;
+    case EBADF:
+      return DosError::FileNotOpen;
+    default:
+      break;
   }
   switch (action) {
     case FileAction::Open:
-    case FileAction::Create: return DosError::AccessDenied;
-    case FileAction::Read: return DosError::DiskRead;
+    case FileAction::Create:
+      return DosError::AccessDenied;
+    case FileAction::Read:
+      return DosError::DiskRead;
     case FileAction::Write:
-    case FileAction::Close: return DosError::DiskWrite;
+    case FileAction::Close:
+      return DosError::DiskWrite;
   }
   return DosError::DiskWrite;
 }

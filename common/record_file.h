@@ -38,8 +38,7 @@ class RecordFile {
 
   void Write(long position, const Record& record) {
     if (position < 0 || position > Count()) {
-      file_.Fail(DosError::DiskWrite, FileAction::Write,
-                 PositionText(position) + " is beyond the end of the file");
+      file_.Fail(DosError::DiskWrite, FileAction::Write, PositionText(position) + " is beyond the end of the file");
     }
     file_.WriteAt(Offset(position), &record, sizeof(Record));
   }

@@ -22,8 +22,7 @@ constexpr int HeadingLength = 30;
 
 class ReportLayoutEditor {
  public:
-  ReportLayoutEditor(ReportToken& design, const DataDictionary& dictionary, std::uint8_t userData,
-                     DesignRescue& rescue)
+  ReportLayoutEditor(ReportToken& design, const DataDictionary& dictionary, std::uint8_t userData, DesignRescue& rescue)
       : design_(design), dictionary_(dictionary), userData_(userData), rescue_(rescue) {}
 
   void Run() {

@@ -17,8 +17,8 @@ struct ReportColumn {
   std::uint8_t FieldRow = 0;    // row of the field in its dictionary, 1..20
   std::uint8_t Dictionary = 0;  // 1..3
   PString<30> Heading;
-  PString<80> NamePath;         // the field picker's names joined by "."
-  Bool8 Total;                  // keep a running total
+  PString<80> NamePath;  // the field picker's names joined by "."
+  Bool8 Total;           // keep a running total
 };
 
 // The design of a report module, the one record of its token file.

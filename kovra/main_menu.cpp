@@ -16,22 +16,23 @@
 namespace kovra {
 
 void RunMainMenu() {
-  RunMenuLoop(MainMenuTable(),
-              {{'1',
-                [] {
-                  ProjectManagementMenu({.EditProject = [](ProjectRecord& project) { ProjectEditingMenu(project); },
-                                         .ProjectUtilities = [](ProjectRecord& project) { ProjectUtilities(project); }});
-                }},
-               {'2', VendorMenu},
-               {'3', AlgorithmToolboxMenu},
-               {'4', SystemSetup},
-               {'5', DosShell},
-               {'6', RunHelpViewer}},
-              {.Leaving = [] {
-                bool quit = false;
-                ConfirmQuit(quit);
-                return quit;
-              }});
+  RunMenuLoop(
+      MainMenuTable(),
+      {{'1',
+        [] {
+          ProjectManagementMenu({.EditProject = [](ProjectRecord& project) { ProjectEditingMenu(project); },
+                                 .ProjectUtilities = [](ProjectRecord& project) { ProjectUtilities(project); }});
+        }},
+       {'2', VendorMenu},
+       {'3', AlgorithmToolboxMenu},
+       {'4', SystemSetup},
+       {'5', DosShell},
+       {'6', RunHelpViewer}},
+      {.Leaving = [] {
+        bool quit = false;
+        ConfirmQuit(quit);
+        return quit;
+      }});
 }
 
 void DrawEndRunScreen() {

@@ -50,13 +50,13 @@ std::string FindFreePascal() {
   }
 }
 
-int RunFreePascal(const std::string& compiler, const std::vector<std::string>& arguments,
-                  const std::string& folder) {
+int RunFreePascal(const std::string& compiler, const std::vector<std::string>& arguments, const std::string& folder) {
   std::vector<char*> argv{const_cast<char*>(compiler.c_str())};
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
 
-  struct sigaction oldInt {}, oldQuit {}, oldTerm {}, oldHup {};
+  struct sigaction oldInt {
+  }, oldQuit{}, oldTerm{}, oldHup{};
   SetHandler(SIGINT, SIG_IGN, &oldInt);
   SetHandler(SIGQUIT, SIG_IGN, &oldQuit);
   SetHandler(SIGTERM, PassOnToCompiler, &oldTerm);

@@ -12,7 +12,6 @@ std::string FindFreePascal();
 // through a shell. Ctrl-C reaches the compiler (it shares the terminal)
 // and this program waits for it to end; SIGTERM and SIGHUP are passed on
 // to it. The compiler's exit code, or 128 + the signal that ended it.
-int RunFreePascal(const std::string& compiler, const std::vector<std::string>& arguments,
-                  const std::string& folder);
+int RunFreePascal(const std::string& compiler, const std::vector<std::string>& arguments, const std::string& folder);
 
 }  // namespace kovra

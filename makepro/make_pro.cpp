@@ -66,8 +66,9 @@ std::string Joined(const std::vector<std::string>& words) {
 int MakePro(const std::string& companionFolder) {
   const SmallFile batch = ReadSmallFile("MAKEPRO.BAT", kLargestControlFile);
   if (batch.Missing) {
-    return Refuse("there is no MAKEPRO.BAT here: run makepro in the folder where Construct Prototype "
-                  "generated the system.");
+    return Refuse(
+        "there is no MAKEPRO.BAT here: run makepro in the folder where Construct Prototype "
+        "generated the system.");
   }
   if (!batch.Bytes) return Refuse("MAKEPRO.BAT cannot be read: " + batch.Problem + ".");
   const MainModule main = MainModuleOfBatchFile(*batch.Bytes);
@@ -83,8 +84,9 @@ int MakePro(const std::string& companionFolder) {
 
   const std::string compiler = FindFreePascal();
   if (compiler.empty()) {
-    Complain("makepro: the Free Pascal compiler (fpc) is not installed: install the Debian package "
-             "fp-compiler (sudo apt-get install fp-compiler).");
+    Complain(
+        "makepro: the Free Pascal compiler (fpc) is not installed: install the Debian package "
+        "fp-compiler (sudo apt-get install fp-compiler).");
     return kNoCompiler;
   }
   const std::string missing = MissingCompanionFiles(companionFolder);

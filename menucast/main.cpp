@@ -2,9 +2,9 @@
 // the Turbo Pascal include file infile.inc.
 #include <string>
 
-#include "tools_common/cast_command.h"
 #include "menucast/menu_items.h"
 #include "menucast/menu_source.h"
+#include "tools_common/cast_command.h"
 
 int main(int argc, char** argv) {
   using namespace kovra;

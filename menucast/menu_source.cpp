@@ -14,8 +14,7 @@ std::string Number(std::size_t value) { return std::to_string(value); }
 
 void WriteItemArray(CrLfText& source, const MenuItems& menu) {
   const std::size_t last = menu.Items.size() - 1;
-  source.Line("CONST  MenuItem : ARRAY[0.." + Number(last) + "] OF STRING[" +
-              Number(menu.Width + 2) + "] =");
+  source.Line("CONST  MenuItem : ARRAY[0.." + Number(last) + "] OF STRING[" + Number(menu.Width + 2) + "] =");
   for (std::size_t k = 0; k <= last; ++k) {
     const std::string opening = k == 0 ? "      (" : "       ";
     const std::string closing = k == last ? ");" : ",";
@@ -30,27 +29,45 @@ void WriteGiveMenu(CrLfText& source, const MenuItems& menu) {
   const std::size_t column = (kScreenColumns - menu.Width) / 2 + 1;
   const std::size_t row = (kScreenRows - count) / 2 + 1;
 
-  source.Lines({"{ This procedure assigns the menu choice to TmpInt. }",
-                "PROCEDURE GiveMenu(VAR TmpInt:Byte);", "VAR TmpOld,Lines : Byte;",
-                "    TmpChr : Char;", "", "  PROCEDURE MenuLine(Item : Byte);", "  BEGIN"});
+  source.Lines({"{ This procedure assigns the menu choice to TmpInt. }", "PROCEDURE GiveMenu(VAR TmpInt:Byte);",
+                "VAR TmpOld,Lines : Byte;", "    TmpChr : Char;", "", "  PROCEDURE MenuLine(Item : Byte);", "  BEGIN"});
   source.Line("    GoToXY(" + Number(column) + ", " + Number(row) + " + Item);");
   source.Line("    IF Item IN [0.." + Number(last) + "] THEN");
-  source.Lines({"      Write(MenuItem[item]);", "  END;", "", "BEGIN", "  TmpOld := TmpInt;",
-                "  TextColor(15);"});
+  source.Lines({"      Write(MenuItem[item]);", "  END;", "", "BEGIN", "  TmpOld := TmpInt;", "  TextColor(15);"});
   source.Line("  FOR Lines := 0 TO " + Number(last) + " DO");
-  source.Lines({"    MenuLine(Lines);", "  TextColor(0);", "  TextBackground(7);",
-                "  MenuLine(TmpInt);", "  GoToXY(27,22);", "  Write(' Select With Cursor Keys ');",
+  source.Lines({"    MenuLine(Lines);",
+                "  TextColor(0);",
+                "  TextBackground(7);",
+                "  MenuLine(TmpInt);",
+                "  GoToXY(27,22);",
+                "  Write(' Select With Cursor Keys ');",
                 "  GoToXY(1,24);",
                 "  Write('  ',#25#26,': Next      ',#24#27,': Previous    Home: First     End: "
                 "Last  <ENTER> to Accept  ');",
-                "  TextColor(15);", "  TextBackground(0);", "  REPEAT",
-                "    { If new choice, move animated bar on menu. }", "    IF TmpInt <> TmpOld THEN",
-                "    BEGIN", "      Sound(4700);", "      MenuLine(TmpOld);", "      TextColor(0);",
-                "      TextBackground(7);", "      Sound(5900);", "      MenuLine(TmpInt);",
-                "      TextColor(15);", "      TextBackground(0);", "      NoSound;", "    END;",
-                "    GoToXY(79,24);", "    TmpChr := ReadKey;", "    IF Ord(TmpChr) = 0 THEN",
-                "    BEGIN", "      TmpChr := ReadKey;", "      TmpOld := TmpInt;",
-                "      CASE TmpChr OF", "       'G' : TmpInt := 0;"});
+                "  TextColor(15);",
+                "  TextBackground(0);",
+                "  REPEAT",
+                "    { If new choice, move animated bar on menu. }",
+                "    IF TmpInt <> TmpOld THEN",
+                "    BEGIN",
+                "      Sound(4700);",
+                "      MenuLine(TmpOld);",
+                "      TextColor(0);",
+                "      TextBackground(7);",
+                "      Sound(5900);",
+                "      MenuLine(TmpInt);",
+                "      TextColor(15);",
+                "      TextBackground(0);",
+                "      NoSound;",
+                "    END;",
+                "    GoToXY(79,24);",
+                "    TmpChr := ReadKey;",
+                "    IF Ord(TmpChr) = 0 THEN",
+                "    BEGIN",
+                "      TmpChr := ReadKey;",
+                "      TmpOld := TmpInt;",
+                "      CASE TmpChr OF",
+                "       'G' : TmpInt := 0;"});
   source.Line("       'O' : TmpInt := " + Number(last) + ";");
   source.Line("       'H','K' : TmpInt := (TmpInt + " + Number(last) + ") MOD " + Number(count) + ";");
   source.Line("       'P','M' : TmpInt := Succ(TmpInt) MOD " + Number(count) + ";");
@@ -58,8 +75,8 @@ void WriteGiveMenu(CrLfText& source, const MenuItems& menu) {
 }
 
 void WriteDummyProgram(CrLfText& source, const MenuItems& menu) {
-  source.Lines({"{ Dummy main program for testing the menu }", "VAR Choice : BYTE;", "", "BEGIN",
-                "  Choice := 0;", "  REPEAT", "    ClrScr;"});
+  source.Lines({"{ Dummy main program for testing the menu }", "VAR Choice : BYTE;", "", "BEGIN", "  Choice := 0;",
+                "  REPEAT", "    ClrScr;"});
   // The CASE goes on the line of the call, as the template has always had it.
   source.Part("    GiveMenu(Choice);");
   source.Line("    CASE Choice OF");
@@ -73,8 +90,7 @@ void WriteDummyProgram(CrLfText& source, const MenuItems& menu) {
 
 std::string GenerateMenuSource(const MenuItems& menu) {
   CrLfText source;
-  source.Lines({"{ Required for using cursor keys }", "Uses CRT;", "",
-                "{ Menu Items from which to choose. }"});
+  source.Lines({"{ Required for using cursor keys }", "Uses CRT;", "", "{ Menu Items from which to choose. }"});
   WriteItemArray(source, menu);
   WriteGiveMenu(source, menu);
   WriteDummyProgram(source, menu);

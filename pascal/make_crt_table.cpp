@@ -99,7 +99,9 @@ int main(int argc, char** argv) {
   out << "{ Made by the build (pascal/make_crt_table.cpp) from the workbench's tables. }\n"
       << "CONST\n  GLYPHS: ARRAY[0..255] OF LONGINT = (";
   for (int byte = 0; byte < 256; ++byte) {
-    out << (byte == 0 ? "" : byte % 12 == 0 ? ",\n    " : ", ")
+    out << (byte == 0        ? ""
+            : byte % 12 == 0 ? ",\n    "
+                             : ", ")
         << static_cast<unsigned long>(kovra::Cp437ToUnicode(static_cast<std::uint8_t>(byte)));
   }
   out << ");\n  KEY_SEQUENCE_COUNT = " << keys.size() << ";\n"

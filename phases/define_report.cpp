@@ -29,13 +29,10 @@ void WriteDefineReport(const ProjectRecord& project) {
   report.WriteLine();
   report.WriteLine();
   report.WriteLine("Mr. / Mrs. / Miss. " + contact.ContactName.str() + ",");
-  WriteReportLines(report, {"",
-                      "    The following report has been gathered to bring together all of",
-                      "functional requirements needed by your business.  These requirements",
-                      "will help bring your business closer to reaching its goals, without",
-                      "straying from the business mission.",
-                      "",
-                      "    Submitted for your approval:"});
+  WriteReportLines(report, {"", "    The following report has been gathered to bring together all of",
+                            "functional requirements needed by your business.  These requirements",
+                            "will help bring your business closer to reaching its goals, without",
+                            "straying from the business mission.", "", "    Submitted for your approval:"});
   for (int category = 1; category <= RequirementCategories; ++category) {
     report.WriteLine(CategoryHeadings[category - 1]);
     for (int line = 1; line <= RequirementLines; ++line) {

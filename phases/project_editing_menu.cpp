@@ -45,19 +45,49 @@ struct PhaseKey {
 
 const std::vector<PhaseKey>& PhaseKeys() {
   static const std::vector<PhaseKey> keys = {
-      {'1', std::nullopt, "", Phase::Survey, &EditingMenuSteps::SurveyPhase, std::nullopt,
+      {'1',
+       std::nullopt,
+       "",
+       Phase::Survey,
+       &EditingMenuSteps::SurveyPhase,
+       std::nullopt,
        {{20, 16, "Generate Statement of Feasibility (Y/N) ?", &EditingMenuSteps::WriteSurveyReport}}},
-      {'2', Phase::Survey, "Complete Survey First.", Phase::Study, &EditingMenuSteps::StudyPhase, std::nullopt,
+      {'2',
+       Phase::Survey,
+       "Complete Survey First.",
+       Phase::Study,
+       &EditingMenuSteps::StudyPhase,
+       std::nullopt,
        {{20, 14, "Generate Study Phase Report (Y/N) ?", &EditingMenuSteps::WriteStudyReport}}},
-      {'3', Phase::Study, "Complete Study Phase.", Phase::Define, &EditingMenuSteps::DefinePhase, 14,
+      {'3',
+       Phase::Study,
+       "Complete Study Phase.",
+       Phase::Define,
+       &EditingMenuSteps::DefinePhase,
+       14,
        {{20, 14, "Generate Statement of User Requirements (Y/N) ?", &EditingMenuSteps::WriteDefineReport}}},
-      {'4', Phase::Define, "Complete Define Phase.", Phase::Evaluate, &EditingMenuSteps::EvaluatePhase, std::nullopt,
+      {'4',
+       Phase::Define,
+       "Complete Define Phase.",
+       Phase::Evaluate,
+       &EditingMenuSteps::EvaluatePhase,
+       std::nullopt,
        {{20, 14, "Generate Evaluation Report (Y/N) ?", &EditingMenuSteps::WriteEvaluateReport},
         {20, 16, "Generate Purchaser Evaluation Summary (Y/N) ?", &EditingMenuSteps::WritePurchaseReport}}},
-      {'5', Phase::Evaluate, "Complete Evaluation Phase", Phase::Design, &EditingMenuSteps::DesignMenu,
-       std::nullopt, {}},
-      {'6', Phase::Design, "Complete the Design Phase", Phase::Implement, &EditingMenuSteps::ConstructPrototype,
-       std::nullopt, {}},
+      {'5',
+       Phase::Evaluate,
+       "Complete Evaluation Phase",
+       Phase::Design,
+       &EditingMenuSteps::DesignMenu,
+       std::nullopt,
+       {}},
+      {'6',
+       Phase::Design,
+       "Complete the Design Phase",
+       Phase::Implement,
+       &EditingMenuSteps::ConstructPrototype,
+       std::nullopt,
+       {}},
   };
   return keys;
 }
@@ -92,9 +122,8 @@ void ConstructPrototype(ProjectRecord& project) {
 
 const EditingMenuSteps& PhaseSteps() {
   static const EditingMenuSteps steps{
-      SurveyPhase,       StudyPhase,          DefinePhase,         EvaluatePhase, WriteSurveyReport,
-      WriteStudyReport,  WriteDefineReport,   WriteEvaluateReport, WritePurchaseReport, RunHelpViewer,
-      RunDesignMenu,     ConstructPrototype,
+      SurveyPhase,       StudyPhase,          DefinePhase,         EvaluatePhase, WriteSurveyReport, WriteStudyReport,
+      WriteDefineReport, WriteEvaluateReport, WritePurchaseReport, RunHelpViewer, RunDesignMenu,     ConstructPrototype,
   };
   return steps;
 }

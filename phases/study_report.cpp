@@ -42,18 +42,12 @@ void WriteStudyReport(const ProjectRecord& project) {
   report.WriteLine();
   report.WriteLine();
   report.WriteLine("Mr. / Mrs. / Miss " + survey.ContactName.str());
-  WriteReportLines(report, {"",
-                            "    This report is presented to you to keep you up to date with the",
-                            "status of your project.",
-                            "",
-                            "In Brief:"});
+  WriteReportLines(report, {"", "    This report is presented to you to keep you up to date with the",
+                            "status of your project.", "", "In Brief:"});
   report.WriteLine("   (1) - You had requested:" + survey.Request.str());
   report.WriteLine("   (2) - The estimated cost was set at $" + MoneyText(survey.EstimatedCost));
-  WriteReportLines(report, {"",
-                            "",
-                            "    The following information was gathered after a more in depth",
-                            "study into your business policies and procedures.",
-                            ""});
+  WriteReportLines(report, {"", "", "    The following information was gathered after a more in depth",
+                            "study into your business policies and procedures.", ""});
   report.WriteLine("Business Mission:" + study.Mission.str());
   report.WriteLine();
   report.WriteLine("Constraints or Deadlines placed on this project: " + study.Deadline.str());

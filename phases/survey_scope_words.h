@@ -4,8 +4,8 @@
 namespace kovra {
 
 // The words for the scope complexity 1..8, from "easy" to "painful".
-inline constexpr std::string_view ScopeWords[8] = {
-    "easy", "practical", "workable", "difficult", "troublesome", "complex", "elaborate", "painful"};
+inline constexpr std::string_view ScopeWords[8] = {"easy",        "practical", "workable",  "difficult",
+                                                   "troublesome", "complex",   "elaborate", "painful"};
 
 // The word for a stored scope complexity; a value outside 1..8 (a damaged
 // project file) has no word and gives an empty text.

@@ -37,12 +37,9 @@ constexpr PlacedText SurveyLabels[] = {
 };
 
 constexpr PlacedText CommandTexts[] = {
-    {29, 18, "PROJECT SURVEY COMMANDS"},
-    {3, 20, "[A] - Allows editing of Project Name"},
-    {3, 21, "[B] - Toggles the Scope Complexity"},
-    {3, 22, "[C] - Edits the Project Request"},
-    {43, 20, "[D] - Edits the Estimated Cost"},
-    {43, 21, "[E] - Edits the Contact Information"},
+    {29, 18, "PROJECT SURVEY COMMANDS"},           {3, 20, "[A] - Allows editing of Project Name"},
+    {3, 21, "[B] - Toggles the Scope Complexity"}, {3, 22, "[C] - Edits the Project Request"},
+    {43, 20, "[D] - Edits the Estimated Cost"},    {43, 21, "[E] - Edits the Contact Information"},
     {43, 22, "[X] - Exit (Return to Edit Menu)"},
 };
 

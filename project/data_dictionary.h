@@ -24,7 +24,7 @@ enum DictionaryFieldType : std::uint8_t {
 
 // One field of a data dictionary; it exists when Name is not empty.
 struct DictionaryField {
-  std::uint8_t Type = 0;      // a DictionaryFieldType
+  std::uint8_t Type = 0;  // a DictionaryFieldType
   PString<20> Name;
   std::uint8_t Size = 0;      // length of a STRING, display width of INTEGER and REAL
   std::uint8_t Decimals = 0;  // decimal places of a REAL

@@ -3,9 +3,9 @@
 
 #include "common/console.h"
 #include "project/project_file.h"
-#include "shell/text_format.h"
 #include "project/project_operations.h"
 #include "shell/keys.h"
+#include "shell/text_format.h"
 
 namespace kovra {
 namespace {
@@ -26,8 +26,8 @@ void ListProjects() {
     file->Read(position, scratch);
     // The number shown is the one that loads or kills this project: its
     // position, which a damaged record's own RecordNumber may contradict.
-    crt.WriteLn("PROJECT NAME    :" + RightAligned(scratch.ProjectName.View(), 30) + "  RECORD #:" +
-                std::to_string(position + 1));
+    crt.WriteLn("PROJECT NAME    :" + RightAligned(scratch.ProjectName.View(), 30) +
+                "  RECORD #:" + std::to_string(position + 1));
     lines += 2;
     if (lines > PageLines) {
       crt.WriteLn();

@@ -44,10 +44,10 @@ enum ModuleType : std::uint8_t {
 // One slot of the module table; the slot is in use when FileName is not
 // empty. The token file and the generated unit are named after FileName.
 struct ModuleRecord {
-  PString<8> FileName;         // without extension
-  PString<30> ModuleName;      // the procedure name
-  std::uint8_t Number = 0;     // the slot's module number, 1..40
-  std::uint8_t Type = 0;       // a ModuleType
+  PString<8> FileName;             // without extension
+  PString<30> ModuleName;          // the procedure name
+  std::uint8_t Number = 0;         // the slot's module number, 1..40
+  std::uint8_t Type = 0;           // a ModuleType
   std::uint8_t Children[10] = {};  // module numbers 1..40, 0 = none
   std::uint8_t Dictionary = 0;     // the data dictionary it works on, 1..3
   PString<30> Comments[3];

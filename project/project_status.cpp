@@ -5,8 +5,8 @@
 namespace kovra {
 
 std::string ProjectStatusText(bool loaded, bool saved, bool changed) {
-  return std::string("PROJECT STATUS: ") + (loaded ? "" : "Not ") + "Loaded, " + (saved ? "" : "Not ") +
-         "Saved, " + (changed ? "" : "No ") + "Changes.";
+  return std::string("PROJECT STATUS: ") + (loaded ? "" : "Not ") + "Loaded, " + (saved ? "" : "Not ") + "Saved, " +
+         (changed ? "" : "No ") + "Changes.";
 }
 
 void ShowProjectStatus(bool loaded, bool saved, bool changed) {

@@ -223,8 +223,7 @@ const char* RescueWork(int) {
     char buffer[PathRoom];
     FixedText path(buffer, sizeof buffer);
     if (WriteRescueFile(path)) {
-      message << "The project in memory was saved in " << path.Text()
-              << ", a project file of one project.\n";
+      message << "The project in memory was saved in " << path.Text() << ", a project file of one project.\n";
     } else {
       message << "The project in memory could not be saved, in this folder or in the home folder.\n";
     }

@@ -18,10 +18,9 @@ namespace kovra {
 
 // The names the rescue file takes, the first one free: an earlier rescue
 // that was not yet loaded back is never written over.
-inline constexpr std::string_view RescueFileNames[] = {"KOVRARSC.DBF", "KOVRARS1.DBF", "KOVRARS2.DBF",
-                                                       "KOVRARS3.DBF", "KOVRARS4.DBF", "KOVRARS5.DBF",
-                                                       "KOVRARS6.DBF", "KOVRARS7.DBF", "KOVRARS8.DBF",
-                                                       "KOVRARS9.DBF"};
+inline constexpr std::string_view RescueFileNames[] = {"KOVRARSC.DBF", "KOVRARS1.DBF", "KOVRARS2.DBF", "KOVRARS3.DBF",
+                                                       "KOVRARS4.DBF", "KOVRARS5.DBF", "KOVRARS6.DBF", "KOVRARS7.DBF",
+                                                       "KOVRARS8.DBF", "KOVRARS9.DBF"};
 
 // Makes the rescue the step every such end takes first, and notes the home
 // folder; called once at start-up.

@@ -10,18 +10,17 @@ namespace kovra {
 void EditAlgorithmPages(AlgorithmRecord& rec) {
   Crt().TextColor(14);
   ShowAlgorithmPage(0, rec);
-  RunListEditor({.MarkerColumn = AlgorithmMarkerColumn,
-                 .FirstRow = AlgorithmSlotRow(1),
-                 .LinesPerPage = LinesPerPage,
-                 .Pages = AlgorithmPages,
-                 .ShowPage =
-                     [&](int page) {
-                       ShowAlgorithmGuides();
-                       ShowAlgorithmPage(page - 1, rec);
-                     },
-                 .Keys = {{'E', [&](const ListPlace& at) {
-                             EditLineAt(AlgorithmTextColumn, at.Row, rec.Line(at.Item), 30);
-                           }}}});
+  RunListEditor(
+      {.MarkerColumn = AlgorithmMarkerColumn,
+       .FirstRow = AlgorithmSlotRow(1),
+       .LinesPerPage = LinesPerPage,
+       .Pages = AlgorithmPages,
+       .ShowPage =
+           [&](int page) {
+             ShowAlgorithmGuides();
+             ShowAlgorithmPage(page - 1, rec);
+           },
+       .Keys = {{'E', [&](const ListPlace& at) { EditLineAt(AlgorithmTextColumn, at.Row, rec.Line(at.Item), 30); }}}});
 }
 
 }  // namespace kovra

@@ -48,8 +48,8 @@ int EnterVendorLinks(ProductRecord& rec, const VendorNames& vendors, PString<Amo
   for (int i = 0; i < MaxVendorLinks; ++i) crt.WriteAt(NumberColumn, LinkRow(i), std::string(LinkLineWidth, ' '));
   int entered = 0;
   while (entered < MaxVendorLinks) {
-    crt.WriteAt(2, 24, "ENTER A VENDOR NUMBER THAT CARRIES THIS PRODUCT (1-" + std::to_string(vendors.Count()) +
-                           ",0 Exits). ");
+    crt.WriteAt(
+        2, 24, "ENTER A VENDOR NUMBER THAT CARRIES THIS PRODUCT (1-" + std::to_string(vendors.Count()) + ",0 Exits). ");
     const int row = LinkRow(entered);
     crt.GotoXY(NumberColumn, row);
     RecordNumberText numberText;

@@ -26,7 +26,7 @@ struct RecordEditorTexts {
   ScreenPoint StatusLine;  // "ADDING RECORD NUMBER " n, "RECORD # " c " OF " n
   std::string_view ContinuePrompt;
   ScreenPoint ContinueAt;
-  int ContinueColour;  // the prompt's text colour; colour 15 follows
+  int ContinueColour;           // the prompt's text colour; colour 15 follows
   std::string_view JumpPrompt;  // followed by n and "):"
   ScreenPoint JumpAt;
   bool BellOnExtendedViewKey;
@@ -106,8 +106,7 @@ void RecordEditor<Record>::AddRecords() {
 template <typename Record>
 bool RecordEditor<Record>::AskJump(long count, RecordNumberText& text, long& number) const {
   Console& crt = Crt();
-  crt.WriteAt(texts_.JumpAt.Column, texts_.JumpAt.Row,
-              std::string(texts_.JumpPrompt) + std::to_string(count) + "):");
+  crt.WriteAt(texts_.JumpAt.Column, texts_.JumpAt.Row, std::string(texts_.JumpPrompt) + std::to_string(count) + "):");
   const bool valid = ReadRecordNumber(text, number);
   crt.GotoXY(texts_.JumpAt.Column, texts_.JumpAt.Row);
   crt.ClrEol();
@@ -125,7 +124,7 @@ void RecordEditor<Record>::ViewRecords() {
   File file(texts_.FileName, File::Mode::ReadOnly);
   // Only whole records count: bytes after the last one are never shown.
   const long count = file.Count();
-  long next = 0;  // 0-based position of the record shown next
+  long next = 0;              // 0-based position of the record shown next
   RecordNumberText jumpText;  // kept from one jump to the next
   while (next < count) {
     Record rec{};

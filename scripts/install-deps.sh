@@ -7,11 +7,15 @@ set -euo pipefail
 # terminal, libpng-dev saves it as an image, and console-setup-linux brings
 # the 8 x 8 console font its text is drawn in (Debian's kbd package itself
 # ships no fonts). clang with libclang-rt-14-dev (libFuzzer and the
-# sanitizers' run time) builds the fuzz targets.
+# sanitizers' run time) builds the fuzz targets; clang-format checks the
+# layout of the sources. libgit2-dev merges hand changes into regenerated
+# units; graphviz lays out the structure chart. xterm, xvfb and xdotool run
+# the tests that need a real X terminal.
 packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev libgmock-dev
           libbenchmark-dev libvterm-dev faketime fp-compiler fp-units-rtl tmux time
           libchafa-dev libglib2.0-dev libpng-dev zlib1g-dev console-setup-linux
-          clang libclang-rt-14-dev)
+          clang libclang-rt-14-dev clang-format libgit2-dev graphviz
+          xterm xvfb xdotool)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,9 +3,11 @@
 # screen tests a second time with AddressSanitizer, UndefinedBehaviorSanitizer
 # and -Werror (build-sanitize/) and runs them there too; then builds the
 # fuzz targets with clang and libFuzzer (build-fuzz/) and runs each for a
-# few seconds.
+# few seconds. First of all it checks the layout of every source.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$top/scripts/install-deps.sh"
+"$top/scripts/check-format.sh"
 "$top/scripts/build.sh"
 (cd "$top/build" && ctest --output-on-failure -j "$(nproc)" --timeout 600)
 

@@ -2,9 +2,9 @@
 // look, into the Turbo Pascal include file infile.inc.
 #include <string>
 
-#include "tools_common/cast_command.h"
 #include "scrncast/screen_picture.h"
 #include "scrncast/screen_source.h"
+#include "tools_common/cast_command.h"
 
 int main(int argc, char** argv) {
   using namespace kovra;

@@ -33,13 +33,11 @@ void DrawSetupScreen() {
   crt.TextColor(14);
   crt.WriteAt(38, 13, "NOTE:");
   int row = 15;
-  for (const char* line : {"DIRECT VIDEO IS FASTER, BUT MAY CAUSE \"SNOW\" ON",
-                           "SOME VIDEO ADAPTERS (MOSTLY CGA).  WITH CONTROL",
-                           "BREAK \"ON\", THE PROGRAM WILL LET YOU BREAK OUT",
-                           "OF A LOOP OR PROCEDURE PERMANETLY, MEANING YOU",
-                           "WILL BE RETURNED TO DOS.  THIS OPTION WAS PUT",
-                           "HERE AS A LAST RESORT IN THE CASE THAT YOU",
-                           "NEED TO ABORT A FUNCTION (DELETING RECORDS)."}) {
+  for (const char* line :
+       {"DIRECT VIDEO IS FASTER, BUT MAY CAUSE \"SNOW\" ON", "SOME VIDEO ADAPTERS (MOSTLY CGA).  WITH CONTROL",
+        "BREAK \"ON\", THE PROGRAM WILL LET YOU BREAK OUT", "OF A LOOP OR PROCEDURE PERMANETLY, MEANING YOU",
+        "WILL BE RETURNED TO DOS.  THIS OPTION WAS PUT", "HERE AS A LAST RESORT IN THE CASE THAT YOU",
+        "NEED TO ABORT A FUNCTION (DELETING RECORDS)."}) {
     crt.WriteAt(17, row++, line);
   }
   DrawDoubleBox(14, 12, 66, 22);

@@ -57,12 +57,11 @@ void DosShell() {
   crt.WriteLn("Type EXIT To Return To KOVRA V1.2");
   PrivateTempFolder folder("kovra-shell");
   if (!RunChildProgram(kCommandInterpreter, {}, ShellEnvironment(folder))) {
-    for (std::string_view line : {"Sorry, I was not able to execute COMMAND.COM.",
-                                  "This may be caused by one of many things:",
-                                  " 1- COMMAND.COM is not in the root directory of the current drive.",
-                                  " 2- Too many programs in memory. Remove TSR programs (SideKick).",
-                                  " 3- Incompatible DOS version.", " 4- Permission Denied (change file attributes)",
-                                  ""}) {
+    for (std::string_view line :
+         {"Sorry, I was not able to execute COMMAND.COM.", "This may be caused by one of many things:",
+          " 1- COMMAND.COM is not in the root directory of the current drive.",
+          " 2- Too many programs in memory. Remove TSR programs (SideKick).", " 3- Incompatible DOS version.",
+          " 4- Permission Denied (change file attributes)", ""}) {
       crt.WriteLn(line);
     }
     PressAnyKey();

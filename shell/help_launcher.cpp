@@ -16,11 +16,11 @@ void RunHelpViewer() {
   crt.ClrScr();
   const std::string viewer = OwnExecutableFolder() + std::string(HelpViewerProgram);
   if (!RunChildProgram(viewer, {std::string(HelpLaunchArgument)})) {
-    for (std::string_view line : {"Sorry, I was not able to execute KOVRAHLP.EXE.",
-                                  "This may be caused by one of many things:",
-                                  " 1- KOVRAHLP.EXE is not in the current directory of the current drive.",
-                                  " 2- Too many programs in memory. Remove TSR programs (SideKick).",
-                                  " 3- Permission Denied (change file attributes)", ""}) {
+    for (std::string_view line :
+         {"Sorry, I was not able to execute KOVRAHLP.EXE.", "This may be caused by one of many things:",
+          " 1- KOVRAHLP.EXE is not in the current directory of the current drive.",
+          " 2- Too many programs in memory. Remove TSR programs (SideKick).",
+          " 3- Permission Denied (change file attributes)", ""}) {
       crt.WriteLn(line);
     }
     PressAnyKey();

@@ -10,8 +10,8 @@ namespace kovra {
 
 int UsableItemCount(const MenuTable& menu) { return std::clamp<int>(menu.ItemCount, 1, 10); }
 
-MenuTable MakeMenuTable(std::uint8_t foreground, std::uint8_t background, std::uint8_t width,
-                        std::string_view title, std::string_view footer, std::size_t descriptionLength,
+MenuTable MakeMenuTable(std::uint8_t foreground, std::uint8_t background, std::uint8_t width, std::string_view title,
+                        std::string_view footer, std::size_t descriptionLength,
                         std::initializer_list<MenuItemText> items) {
   MenuTable menu{};
   menu.Foreground = foreground;

@@ -41,8 +41,8 @@ struct MenuItemText {
 
 // Builds a table; descriptions are padded with blanks to descriptionLength,
 // hot keys upper-cased, unused hot key slots left blank.
-MenuTable MakeMenuTable(std::uint8_t foreground, std::uint8_t background, std::uint8_t width,
-                        std::string_view title, std::string_view footer, std::size_t descriptionLength,
+MenuTable MakeMenuTable(std::uint8_t foreground, std::uint8_t background, std::uint8_t width, std::string_view title,
+                        std::string_view footer, std::size_t descriptionLength,
                         std::initializer_list<MenuItemText> items);
 
 }  // namespace kovra

@@ -8,8 +8,7 @@
 
 namespace kovra {
 
-void PickDictionaryField(PString<80>& path, std::uint8_t& row, std::uint8_t& dict,
-                         const DataDictionary& dictionary) {
+void PickDictionaryField(PString<80>& path, std::uint8_t& row, std::uint8_t& dict, const DataDictionary& dictionary) {
   Console& crt = Crt();
   // A stored number outside 1..3 or 1..20 must not index outside the table.
   if (dict < 1 || dict > DictionaryCount) dict = 1;

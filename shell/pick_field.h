@@ -11,7 +11,6 @@ struct DataDictionary;
 // names joined by "." is appended to path. Callers start with row 20, the
 // module's dictionary and an empty path; row 0 or dict 0 afterwards means
 // that nothing could be picked.
-void PickDictionaryField(PString<80>& path, std::uint8_t& row, std::uint8_t& dict,
-                         const DataDictionary& dictionary);
+void PickDictionaryField(PString<80>& path, std::uint8_t& row, std::uint8_t& dict, const DataDictionary& dictionary);
 
 }  // namespace kovra

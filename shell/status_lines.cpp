@@ -22,8 +22,8 @@ std::tm LocalNow() {
 }
 
 std::string DateText(const std::tm& t) {
-  return std::string(DayNames[static_cast<std::size_t>(t.tm_wday % 7)]) + ", " + std::to_string(t.tm_mon + 1) +
-         "/" + std::to_string(t.tm_mday) + "/" + std::to_string(t.tm_year + 1900);
+  return std::string(DayNames[static_cast<std::size_t>(t.tm_wday % 7)]) + ", " + std::to_string(t.tm_mon + 1) + "/" +
+         std::to_string(t.tm_mday) + "/" + std::to_string(t.tm_year + 1900);
 }
 
 // Runs draw in the current colours swapped, then puts the colours back.
@@ -64,7 +64,7 @@ std::string BytesFreeText(std::uint64_t freeBytes, std::uint64_t totalBytes) {
 
 void ShowBytesFree() {
   // Full 64-bit counts: a 32-bit count wraps on today's disks.
-  struct statvfs fs{};
+  struct statvfs fs {};
   std::uint64_t freeBytes = 0;
   std::uint64_t totalBytes = 0;
   if (statvfs(".", &fs) == 0) {

@@ -23,9 +23,7 @@ void Say(std::string_view line) { PutLine(stdout, line); }
 
 void Complain(std::string_view line) { PutLine(stderr, line); }
 
-void ShowUsage(std::string_view program) {
-  Complain("      Use:  " + std::string(program) + " infile\n\n");
-}
+void ShowUsage(std::string_view program) { Complain("      Use:  " + std::string(program) + " infile\n\n"); }
 
 bool ReadTextFile(const std::string& path, const std::function<void(TextModeReader&)>& read) {
   // O_NONBLOCK: a named pipe must not keep the program waiting for a writer

@@ -12,8 +12,7 @@ class TextModeReader {
  public:
   static constexpr int kEnd = -1;
 
-  explicit TextModeReader(int fd, std::size_t blockSize = 256 * 1024)
-      : fd_(fd), buffer_(blockSize) {}
+  explicit TextModeReader(int fd, std::size_t blockSize = 256 * 1024) : fd_(fd), buffer_(blockSize) {}
 
   // The next byte (0..255), or kEnd at the end of the input or after a read
   // error; once kEnd was returned it is returned for good.

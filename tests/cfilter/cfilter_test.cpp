@@ -77,7 +77,7 @@ const std::vector<FilterCase> kCases = {
     {"KeywordAcrossBlocks", std::string(kBlock - 2, ' ') + "while", std::string(kBlock - 2, ' ') + "WHILE"},
     {"KeywordEndedByTheLastByteOfABlock", std::string(kBlock - 7, ' ') + "printf(x)",
      std::string(kBlock - 7, ' ') + "writeln(x)"},
-    {"CarriageReturnsAcrossBlocks", std::string(kBlock - 1, ' ') + "=\r\r=\r\nprintf\r", 
+    {"CarriageReturnsAcrossBlocks", std::string(kBlock - 1, ' ') + "=\r\r=\r\nprintf\r",
      std::string(kBlock - 1, ' ') + "=\r\nwriteln"},
 };
 
@@ -108,11 +108,13 @@ const std::vector<FilterCase> kSplitCases = {
     // The letter that a rule consumes starts no identifier, so a keyword may
     // follow it directly.
     {"KeywordAfterAConsumedLetter", "(xwhile", "(xWHILE"},
-    {"ConsumedLetterAtMaskEndBeforeKeyword", std::string(kMask - 2, ' ') + "(xwhile", std::string(kMask - 2, ' ') + "(xWHILE"},
+    {"ConsumedLetterAtMaskEndBeforeKeyword", std::string(kMask - 2, ' ') + "(xwhile",
+     std::string(kMask - 2, ' ') + "(xWHILE"},
     // In a run of rules that look ahead every other one acts.
     {"RunsOfRulesTakeTurns", "((() (()", "(( (()"},
     {"RewrittenBytesInARow", "\n\t\t{}\"\"{", "\r\n    BEGINEND;''BEGIN"},
-    {"LongRunWithoutEvents", std::string(300, 'x') + "=" + std::string(200, '0'), std::string(300, 'x') + ":=" + std::string(200, '0')},
+    {"LongRunWithoutEvents", std::string(300, 'x') + "=" + std::string(200, '0'),
+     std::string(300, 'x') + ":=" + std::string(200, '0')},
 };
 
 INSTANTIATE_TEST_SUITE_P(Splits, CfilterTable, ::testing::ValuesIn(kSplitCases),
@@ -148,8 +150,8 @@ void ExpectSameAsReference(const std::string& input) {
 }
 
 const std::vector<std::string> kSplitPatterns = {
-    "while", "printf(x)", "(xwhile", "=printf", "((()", "(((x", "=\n", "!=", "&&", "||", "/* c */",
-    "\n\t\t\t", "{{}}\"", "=\r=", "whi\rle", "a\r\nb", "x<=y", "(\t", "\xc1while", "=\r\n",
+    "while",   "printf(x)", "(xwhile", "=printf", "((()",    "(((x",   "=\n",  "!=",  "&&",        "||",
+    "/* c */", "\n\t\t\t",  "{{}}\"",  "=\r=",    "whi\rle", "a\r\nb", "x<=y", "(\t", "\xc1while", "=\r\n",
 };
 
 TEST(Cfilter, MatchesTheReferenceAcrossMasks) {

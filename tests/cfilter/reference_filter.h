@@ -49,20 +49,47 @@ inline std::string ReferenceFilter(const std::string& input) {
       ++i;
     };
     switch (byte) {
-      case '\t': out += "  "; break;
-      case '"': out += "'"; break;
-      case '{': out += "BEGIN"; break;
-      case '}': out += "END;"; break;
-      case '=': pair('=', "=", ":="); break;
-      case '<': pair(kNone, "", "<"); break;
-      case '>': pair(kNone, "", ">"); break;
-      case '!': pair('=', "<>", "!"); break;
-      case '&': pair('&', "AND  ", "&"); break;
-      case '|': pair('|', "OR  ", "|"); break;
-      case '(': pair(')', "", "("); break;
-      case '/': pair('*', "{", "/"); break;
-      case '*': pair('/', "}", "*"); break;
-      default: passOn(byte);
+      case '\t':
+        out += "  ";
+        break;
+      case '"':
+        out += "'";
+        break;
+      case '{':
+        out += "BEGIN";
+        break;
+      case '}':
+        out += "END;";
+        break;
+      case '=':
+        pair('=', "=", ":=");
+        break;
+      case '<':
+        pair(kNone, "", "<");
+        break;
+      case '>':
+        pair(kNone, "", ">");
+        break;
+      case '!':
+        pair('=', "<>", "!");
+        break;
+      case '&':
+        pair('&', "AND  ", "&");
+        break;
+      case '|':
+        pair('|', "OR  ", "|");
+        break;
+      case '(':
+        pair(')', "", "(");
+        break;
+      case '/':
+        pair('*', "{", "/");
+        break;
+      case '*':
+        pair('/', "}", "*");
+        break;
+      default:
+        passOn(byte);
     }
   }
   endIdentifier();

@@ -11,11 +11,11 @@
 #include "codegen/menu_unit.h"
 #include "codegen/report_unit.h"
 #include "codegen/screen_unit.h"
-#include "designers/report_design.h"
 #include "codegen/types_unit.h"
 #include "common/console.h"
 #include "common/file_exists.h"
 #include "common/scripted_console.h"
+#include "designers/report_design.h"
 #include "tests/codegen/design_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -173,8 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
                ModuleInput,
                FieldInteger,
                "",
-               {b20 + "GOTOXY ( 5, 3);     STR(NAME, NUMBER); GET_STRING(NUMBER,20);", b20 + "VAL(NUMBER, NAME, ERR_NUM);",
-                b20 + "NUMBER:='';", b20 + "IF (ERR_NUM<>0) THEN NAME:=0;"}},
+               {b20 + "GOTOXY ( 5, 3);     STR(NAME, NUMBER); GET_STRING(NUMBER,20);",
+                b20 + "VAL(NUMBER, NAME, ERR_NUM);", b20 + "NUMBER:='';", b20 + "IF (ERR_NUM<>0) THEN NAME:=0;"}},
         IOCase{"RealInput", ModuleInput, FieldReal, "", {b20 + "IF (ERR_NUM<>0) THEN NAME:=0.0;"}},
         IOCase{"BooleanInputReadsFiveCharacters",
                ModuleInput,

@@ -28,12 +28,12 @@ TEST(PascalLexer, SplitsStringsCommentsAndCodeAndFindsWhatIsBroken) {
       {"Write ('it''s');\r\n", {"it's"}, 0},
       {"Write ('a'#13#10'b', #$1B);\r\n", {"a\r\nb", "\x1B"}, 0},
       {"{ a ' in a comment } (* and { here *) X;\r\n", {}, 0},
-      {"Write ('open);\r\nX;\r\n", {"open);"}, 1},   // not closed on its line
+      {"Write ('open);\r\nX;\r\n", {"open);"}, 1},  // not closed on its line
       {"{ never closed\r\n", {}, 1},
-      {"X; } Y;\r\n", {}, 1},                        // a closing brace in code
-      {"X := \x82;\r\n", {}, 1},                     // a code page 437 character in code
-      {"Write ('a\x1A');\r\n", {"a\x1A"}, 1},        // Ctrl-Z, even in a string
-      {"X;\n", {}, 1},                               // a bare line feed
+      {"X; } Y;\r\n", {}, 1},                  // a closing brace in code
+      {"X := \x82;\r\n", {}, 1},               // a code page 437 character in code
+      {"Write ('a\x1A');\r\n", {"a\x1A"}, 1},  // Ctrl-Z, even in a string
+      {"X;\n", {}, 1},                         // a bare line feed
   };
   for (const LexCase& c : cases) {
     const PascalLexing lexed = LexPascal(c.Source);

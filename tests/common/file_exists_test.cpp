@@ -40,8 +40,8 @@ TEST_F(FileExistsTest, OnlyTheFirstTwelveCharactersCount) {
 TEST_F(FileExistsTest, AFileThatCannotBeReadDoesNotExist) {
   WriteFileBytes("SECRET.DBF", "x");
   ::chmod("SECRET.DBF", 0);
-  const auto run = testing::RunInChild([] { EXPECT_FALSE(FileExists("SECRET.DBF")); },
-                                       testing::ChildUser::Unprivileged);
+  const auto run =
+      testing::RunInChild([] { EXPECT_FALSE(FileExists("SECRET.DBF")); }, testing::ChildUser::Unprivileged);
   EXPECT_EQ(run.ExitCode, 0) << run.Out;
 }
 

@@ -15,14 +15,22 @@ TEST(DosErrorNumber, MapsTheSystemsCausesOnce) {
     int dosError;
   };
   for (const Case& c : {
-           Case{ENOENT, FileAction::Open, 2},    Case{ENOTDIR, FileAction::Open, 3},
-           Case{EMFILE, FileAction::Create, 4},  Case{ENFILE, FileAction::Open, 4},
-           Case{EACCES, FileAction::Create, 5},  Case{EROFS, FileAction::Create, 5},
-           Case{EISDIR, FileAction::Open, 5},    Case{EINVAL, FileAction::Open, 12},
-           Case{EIO, FileAction::Read, 100},     Case{EIO, FileAction::Write, 101},
-           Case{ENOSPC, FileAction::Write, 101}, Case{EDQUOT, FileAction::Close, 101},
-           Case{EBADF, FileAction::Read, 103},   Case{EPIPE, FileAction::Open, 5},
-           Case{EPIPE, FileAction::Read, 100},   Case{EPIPE, FileAction::Close, 101},
+           Case{ENOENT, FileAction::Open, 2},
+           Case{ENOTDIR, FileAction::Open, 3},
+           Case{EMFILE, FileAction::Create, 4},
+           Case{ENFILE, FileAction::Open, 4},
+           Case{EACCES, FileAction::Create, 5},
+           Case{EROFS, FileAction::Create, 5},
+           Case{EISDIR, FileAction::Open, 5},
+           Case{EINVAL, FileAction::Open, 12},
+           Case{EIO, FileAction::Read, 100},
+           Case{EIO, FileAction::Write, 101},
+           Case{ENOSPC, FileAction::Write, 101},
+           Case{EDQUOT, FileAction::Close, 101},
+           Case{EBADF, FileAction::Read, 103},
+           Case{EPIPE, FileAction::Open, 5},
+           Case{EPIPE, FileAction::Read, 100},
+           Case{EPIPE, FileAction::Close, 101},
        }) {
     EXPECT_EQ(DosErrorNumber(c.errnoValue, c.action), c.dosError) << c.errnoValue;
   }

@@ -86,10 +86,9 @@ TEST(Real48, RoundsToTheNearestFortyBitMantissa) {
   struct Case {
     double value, expected;
   };
-  for (const Case& c : {Case{1.0 + unit * 0.49, 1.0}, Case{1.0 + unit * 0.51, 1.0 + unit},
-                        Case{1.0 + unit * 0.5, 1.0}, Case{1.0 + unit * 1.5, 1.0 + 2 * unit},
-                        Case{-(1.0 + unit * 0.51), -(1.0 + unit)}, Case{2.0 - unit * 0.25, 2.0},
-                        Case{Smallest * (1 - unit / 8), Smallest}}) {
+  for (const Case& c : {Case{1.0 + unit * 0.49, 1.0}, Case{1.0 + unit * 0.51, 1.0 + unit}, Case{1.0 + unit * 0.5, 1.0},
+                        Case{1.0 + unit * 1.5, 1.0 + 2 * unit}, Case{-(1.0 + unit * 0.51), -(1.0 + unit)},
+                        Case{2.0 - unit * 0.25, 2.0}, Case{Smallest * (1 - unit / 8), Smallest}}) {
     Real48 real;
     ASSERT_TRUE(Real48::FromDouble(c.value, real));
     EXPECT_EQ(real.ToDouble(), c.expected) << c.value;

@@ -142,8 +142,7 @@ TEST_F(RecordFileDeathTest, FailuresEndTheProgramWithTheDosErrorNumber) {
   Triple record{};
   EXPECT_EXIT(RecordFile<Triple>("MISSING.DBF", Mode::OpenExisting), ::testing::ExitedWithCode(2),
               "Runtime error 2 at 0000:0000\\.\nWhile opening MISSING\\.DBF: No such file or directory");
-  EXPECT_EXIT(RecordFile<Triple>("DATA.DBF/X", Mode::OpenOrCreate), ::testing::ExitedWithCode(3),
-              "Runtime error 3 at");
+  EXPECT_EXIT(RecordFile<Triple>("DATA.DBF/X", Mode::OpenOrCreate), ::testing::ExitedWithCode(3), "Runtime error 3 at");
   EXPECT_EXIT(RecordFile<Triple>("FOLDER.DBF", Mode::OpenOrCreate), ::testing::ExitedWithCode(5),
               "Runtime error 5 at 0000:0000\\.\nWhile creating FOLDER\\.DBF: Is a directory");
   EXPECT_EXIT(RecordFile<Triple>("DATA.DBF", Mode::OpenExisting).Read(2, record), ::testing::ExitedWithCode(100),

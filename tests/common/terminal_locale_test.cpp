@@ -19,7 +19,10 @@ class TerminalLocaleTest : public ::testing::Test {
     if (const char* old = std::getenv("LC_ALL")) saved_ = old;
   }
   void TearDown() override {
-    if (saved_) setenv("LC_ALL", saved_->c_str(), 1); else unsetenv("LC_ALL");
+    if (saved_)
+      setenv("LC_ALL", saved_->c_str(), 1);
+    else
+      unsetenv("LC_ALL");
     std::setlocale(LC_ALL, "C");
   }
   static void UseUnder(const char* environment) {

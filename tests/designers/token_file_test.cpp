@@ -47,7 +47,8 @@ TEST(TokenFileName, IsTheFileNameWithTknInTheCurrentFolderOnly) {
   EXPECT_EQ(TokenFileName(module), "");
   module.FileName = "CUSTFORM";
   EXPECT_EQ(TokenFileName(module), "CUSTFORM.TKN");
-  for (const std::string_view name : {std::string_view("../X"), std::string_view("/tmp/x"), std::string_view("A\0B", 3)}) {
+  for (const std::string_view name :
+       {std::string_view("../X"), std::string_view("/tmp/x"), std::string_view("A\0B", 3)}) {
     module.FileName = name;
     EXPECT_EQ(TokenFileName(module), "") << name;
   }

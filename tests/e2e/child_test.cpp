@@ -76,9 +76,7 @@ TEST_F(Child, CountsTheBytesItWroteSinceTheMark) {
   EXPECT_EQ(terminal.BytesSinceMark(), 8u);
 }
 
-TEST_F(Child, AProgramThatCannotStartIsReported) {
-  EXPECT_THROW(Launch({"/nonexistent/program"}), std::runtime_error);
-}
+TEST_F(Child, AProgramThatCannotStartIsReported) { EXPECT_THROW(Launch({"/nonexistent/program"}), std::runtime_error); }
 
 TEST_F(Child, AFolderThatCannotBeEnteredIsReported) {
   StartOptions options;

@@ -31,8 +31,15 @@ using kovra::testing::WriteFileBytes;
 // sets the window title, screen clears, colours, the C1 forms of CSI, DCS,
 // OSC and ST, NUL, and the rest of the bytes from 128 to 255.
 std::string HostileBytes() {
-  std::string bytes = std::string("\x1b]0;PWNED\x07\x1b[2J\x1b[31m\x9b" "1;1H\x90q\x9c\x9d" "2;X\x9c", 31) +
-                      std::string(1, '\0') + "\x1b" "P1$r\x1b\\\x1b_k\x1b\\\x1b" "c\x0e\x0f\x05\x85\x8d\x8e\x8f";
+  std::string bytes = std::string(
+                          "\x1b]0;PWNED\x07\x1b[2J\x1b[31m\x9b"
+                          "1;1H\x90q\x9c\x9d"
+                          "2;X\x9c",
+                          31) +
+                      std::string(1, '\0') +
+                      "\x1b"
+                      "P1$r\x1b\\\x1b_k\x1b\\\x1b"
+                      "c\x0e\x0f\x05\x85\x8d\x8e\x8f";
   for (int byte = 128; byte < 256; ++byte) bytes += static_cast<char>(byte);
   return bytes;
 }
@@ -62,7 +69,9 @@ std::string BytesOf(const std::vector<Record>& records) {
 
 // Module file names become file names: hostile, but without a NUL or a
 // "/", which no file name can hold.
-const char* const ModuleFiles[] = {"\x1b]0;\x9b\x85", "\x1b[2J\x90\xff", "\x1b" "c\x9d\x8d"};
+const char* const ModuleFiles[] = {"\x1b]0;\x9b\x85", "\x1b[2J\x90\xff",
+                                   "\x1b"
+                                   "c\x9d\x8d"};
 
 std::string HostileProject(Filler& fill) {
   ProjectRecord project{};
@@ -220,10 +229,16 @@ std::vector<std::string> ForeignControls(std::string_view output) {
 TEST(ForeignControls, KnowsTheProgramsOwnSequencesFromSmuggledOnes) {
   EXPECT_TRUE(ForeignControls("\x1b[?1049h\x1b(B\x1b[m\x1b[1;24r\x1b=\x1b[38;5;15mA\u2190\x07\r\n").empty());
   EXPECT_EQ(ForeignControls("\x1b]0;PWNED\x07").size(), 1u);
-  EXPECT_EQ(ForeignControls("\xc2\x9b" "31m").size(), 1u);  // a C1 CSI as UTF-8
+  EXPECT_EQ(ForeignControls("\xc2\x9b"
+                            "31m")
+                .size(),
+            1u);  // a C1 CSI as UTF-8
   EXPECT_EQ(ForeignControls("\x9b").size(), 1u);
   EXPECT_EQ(ForeignControls(std::string("a\0b", 3)).size(), 1u);
-  EXPECT_EQ(ForeignControls("\x1b" "c").size(), 1u);
+  EXPECT_EQ(ForeignControls("\x1b"
+                            "c")
+                .size(),
+            1u);
 }
 
 class ControlSequences : public PtyTest {

@@ -59,14 +59,16 @@ void DesignOrderSystem(DesignFixture& f) {
                                                                    {'P', "Pricing", "PriceOrders"},
                                                                    {'Q', "Back", "DONE:=TRUE"}})));
   using namespace kovra::testing;
-  WriteFileBytes("ORDFORM.TKN",
-                 BytesOf(std::vector<FormToken>{ColourToken(FormTextColour, 14), ColourToken(FormBackgroundColour, 1),
-                                                {0, 0, 0, 0, 0, FormClearWindow, {}}, BoxToken(2, 2, 60, 10),
-                                                TextToken(5, 4, "Customer:"), TextToken(5, 5, "Quantity:"),
-                                                TextToken(5, 6, "Price:"), TextToken(5, 7, "City:")}));
+  WriteFileBytes("ORDFORM.TKN", BytesOf(std::vector<FormToken>{ColourToken(FormTextColour, 14),
+                                                               ColourToken(FormBackgroundColour, 1),
+                                                               {0, 0, 0, 0, 0, FormClearWindow, {}},
+                                                               BoxToken(2, 2, 60, 10),
+                                                               TextToken(5, 4, "Customer:"),
+                                                               TextToken(5, 5, "Quantity:"),
+                                                               TextToken(5, 6, "Price:"),
+                                                               TextToken(5, 7, "City:")}));
   const std::vector<FormToken> fields = {FieldToken(20, 4, 1, 1, "CUSTOMER", 20), FieldToken(20, 5, 2, 1, "QTY", 4),
-                                         FieldToken(20, 6, 3, 1, "PRICE", 8),
-                                         FieldToken(20, 7, 1, 2, "SHIP.CITY", 15)};
+                                         FieldToken(20, 6, 3, 1, "PRICE", 8), FieldToken(20, 7, 1, 2, "SHIP.CITY", 15)};
   WriteFileBytes("ORDERIN.TKN", BytesOf(fields));
   WriteFileBytes("ORDEROUT.TKN", BytesOf(fields));
   ReportToken report{};

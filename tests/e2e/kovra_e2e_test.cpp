@@ -107,7 +107,7 @@ TEST_F(Workbench, EnterOnTheExitItemAndQuitBoxAnswers) {
   terminal.SendText("n");
   ASSERT_TRUE(SeeAt(31, 6, "KOVRA V1.2 MAIN MENU"));
   EXPECT_TRUE(PointerOn(9));  // a freshly drawn menu starts on item 1
-  terminal.SendText("e");      // hot keys match in either case
+  terminal.SendText("e");     // hot keys match in either case
   ASSERT_TRUE(SeeAt(36, 6, " QUIT ?? "));
   terminal.SendKeys("<Enter>");
   ASSERT_TRUE(InMainMenu());
@@ -304,7 +304,9 @@ TEST_P(FatalSignal, RestoresTheTerminalAndEndsAsTheSignalDoes) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, FatalSignal,
                          ::testing::Values(SIGUSR1, SIGPIPE, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGHUP),
-                         [](const ::testing::TestParamInfo<int>& signal) { return std::string(sigabbrev_np(signal.param)); });
+                         [](const ::testing::TestParamInfo<int>& signal) {
+                           return std::string(sigabbrev_np(signal.param));
+                         });
 
 TEST_F(Workbench, ExitInCapitalsLeavesTheDosShell) {
   std::ofstream(folder.Path() / "own.rc") << "echo OWN-START-UP-READ\n";

@@ -122,7 +122,9 @@ struct WalkStep {
 
 class Projects : public WorkbenchTest {
  protected:
-  bool Gone(std::string_view text) { return Until([&] { return !terminal.ScreenContains(text); }); }
+  bool Gone(std::string_view text) {
+    return Until([&] { return !terminal.ScreenContains(text); });
+  }
   // Sends keys and waits until the program has drawn what they cause.
   void Type(std::string_view text) {
     terminal.SendText(text);
@@ -434,8 +436,8 @@ TEST_F(Projects, RequestsForProposalsAndThePurchaserSummary) {
                      VendorImage("VENDOR TWO", "Bo Two", "2 Second St", "Newark", "07101") +
                      VendorImage("VENDOR THREE", "Cy Three", "3 Third St", "Trenton", "08608"));
   WriteFileBytes((folder.Path() / "KOVRAPRD.DBF").string(), ProductImage("DISK DRIVE", 150, 3, 100) +
-                                                                  ProductImage("MODEM", 99.5, 2, 60) +
-                                                                  ProductImage("PRINTER", 300, 3, 250));
+                                                                ProductImage("MODEM", 99.5, 2, 60) +
+                                                                ProductImage("PRINTER", 300, 3, 250));
   StartAtMainMenuOnFriday2March1990();
   LoadFromMainMenu("1");
   terminal.SendText("2");
@@ -568,7 +570,7 @@ TEST_F(Projects, KillingProjectThreeOfFive) {
   const std::string killed = RecordOf(file, 3);
   EXPECT_EQ(StringAt(killed, 0), "Project Killed:Space Available");
   EXPECT_EQ(RecordNumberOf(killed), 2);
-  EXPECT_EQ(StringAt(killed, 185), "NJ");    // a new project's defaults
+  EXPECT_EQ(StringAt(killed, 185), "NJ");  // a new project's defaults
   EXPECT_EQ(StringAt(killed, 212), "None");
   for (int number : {1, 2, 4, 5}) EXPECT_TRUE(RecordOf(file, number) == RecordOf(stored, number)) << number;
 
@@ -665,7 +667,8 @@ TEST_F(Projects, RefusalsWhileNothingIsLoaded) {
 // length byte 255: listed, loaded, shown and saved back to its own slot
 // without harm to the others.
 TEST_F(Projects, DamagedProjectFile) {
-  std::string stored = StoredProject("Payroll System 1990", 0) + std::string(RecordSize, '\xFF') + std::string(100, '\x07');
+  std::string stored =
+      StoredProject("Payroll System 1990", 0) + std::string(RecordSize, '\xFF') + std::string(100, '\x07');
   WriteFileBytes((folder.Path() / ProjectFile).string(), stored);
   StartAtMainMenu();
   terminal.SendText("1");

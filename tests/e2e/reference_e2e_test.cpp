@@ -141,12 +141,17 @@ TEST_F(ReferenceEditors, VendorAddLoopOnTheRealTerminal) {
   EXPECT_TRUE(CursorAt(35, 7));
 
   // Not confirmed: the eight fields again over the values on the screen.
-  ASSERT_NO_FATAL_FAILURE(TypeVendorFields(
-      {"ACME", "JOHN DOE", "1 MAIN ST", "MONTR\xC3\x89" "AL", "NJ", "08601", "555-1234", "A-17"}, "n"));
+  ASSERT_NO_FATAL_FAILURE(TypeVendorFields({"ACME", "JOHN DOE", "1 MAIN ST",
+                                            "MONTR\xC3\x89"
+                                            "AL",
+                                            "NJ", "08601", "555-1234", "A-17"},
+                                           "n"));
   EXPECT_EQ(terminal.TextAt(35, 7, 5), "ACME_");
   EXPECT_EQ(terminal.TextAt(35, 11, 2), "NJ");
   EXPECT_EQ(terminal.TextAt(46, 11, 9), "08601____");
-  EXPECT_EQ(terminal.TextAt(35, 10, 9), "MONTR\xC3\x89" "AL_");
+  EXPECT_EQ(terminal.TextAt(35, 10, 9),
+            "MONTR\xC3\x89"
+            "AL_");
   EXPECT_EQ(terminal.Foreground(35, 7), 14);
   EXPECT_EQ(terminal.Foreground(46, 11), 14);
   EXPECT_EQ(terminal.Foreground(23, 7), 15);
@@ -180,7 +185,9 @@ TEST_F(ReferenceEditors, VendorAddLoopOnTheRealTerminal) {
   EXPECT_EQ(TextField(first, 0), "ACME");
   EXPECT_EQ(TextField(first, 25), "JOHN DOE");
   EXPECT_EQ(TextField(first, 50), "1 MAIN ST");
-  EXPECT_EQ(TextField(first, 75), "MONTR\x90" "AL");  // typed as UTF-8, stored in code page 437
+  EXPECT_EQ(TextField(first, 75),
+            "MONTR\x90"
+            "AL");  // typed as UTF-8, stored in code page 437
   EXPECT_EQ(TextField(first, 96), "NJ");
   EXPECT_EQ(TextField(first, 99), "08601");
   EXPECT_EQ(TextField(first, 109), "555-1234");
@@ -190,8 +197,8 @@ TEST_F(ReferenceEditors, VendorAddLoopOnTheRealTerminal) {
 }
 
 TEST_F(ReferenceEditors, VendorViewEditJumpAndRewind) {
-  WriteFile("KOVRAVDR.DBF", Records({VendorImage("ACME", "JOHN DOE"), VendorImage("BETA SUPPLY"),
-                                     VendorImage("GAMMA")}));
+  WriteFile("KOVRAVDR.DBF",
+            Records({VendorImage("ACME", "JOHN DOE"), VendorImage("BETA SUPPLY"), VendorImage("GAMMA")}));
   StartAtVendorMenu();
   terminal.SendText("2");
   ASSERT_TRUE(ShowsVendor(1, 3, "ACME"));
@@ -265,8 +272,8 @@ TEST_F(ReferenceEditors, VendorViewEditJumpAndRewind) {
 }
 
 TEST_F(ReferenceEditors, VendorDeleteKeepsTheFileLengthAndTheRecordNumbers) {
-  WriteFile("KOVRAVDR.DBF", Records({VendorImage("ACME", "JOHN DOE"), VendorImage("BETA SUPPLY", "MARY ROE"),
-                                     VendorImage("GAMMA")}));
+  WriteFile("KOVRAVDR.DBF",
+            Records({VendorImage("ACME", "JOHN DOE"), VendorImage("BETA SUPPLY", "MARY ROE"), VendorImage("GAMMA")}));
   StartAtVendorMenu();
   terminal.SendText("3");
   ASSERT_TRUE(SeeAt(1, 3, "DELETE WHAT VENDOR RECORD NUMBER (0-3) ?"));
@@ -503,8 +510,11 @@ TEST_F(ReferenceEditors, AlgorithmAddedOverTwoPages) {
   ASSERT_EQ(algorithm.size(), AlgorithmSize);
   for (int line = 1; line <= 30; ++line) {
     const std::string text = TextField(algorithm, (line - 1) * 31);
-    const char* expected = line == 1 ? "BUBBLE SORT" : line == 2 ? "SWAP NEIGHBOURS" : line == 12 ? "PASS AGAIN"
-                           : line == 20 ? "UNTIL NO SWAPS" : "";
+    const char* expected = line == 1    ? "BUBBLE SORT"
+                           : line == 2  ? "SWAP NEIGHBOURS"
+                           : line == 12 ? "PASS AGAIN"
+                           : line == 20 ? "UNTIL NO SWAPS"
+                                        : "";
     EXPECT_EQ(text, expected) << "line " << line;
   }
 

@@ -59,11 +59,22 @@ TEST_F(CursesProbe, KeysArriveAsTheProgramExpectsThem) {
     const char* name;
   };
   constexpr std::array<Case, 16> kCases = {{
-      {"<Up>", "KEY_UP"}, {"<Down>", "KEY_DOWN"}, {"<Left>", "KEY_LEFT"},
-      {"<Right>", "KEY_RIGHT"}, {"<Home>", "KEY_HOME"}, {"<End>", "KEY_END"},
-      {"<PgUp>", "KEY_PPAGE"}, {"<PgDn>", "KEY_NPAGE"}, {"<F1>", "KEY_F(1)"},
-      {"<F10>", "KEY_F(10)"}, {"<C-c>", "^C"}, {"<Esc>", "^["}, {"<Enter>", "^M"},
-      {"<S-Tab>", "KEY_BTAB"}, {"<C-PgUp>", "kPRV5"}, {"\xC3\xA9", "U+00E9"},
+      {"<Up>", "KEY_UP"},
+      {"<Down>", "KEY_DOWN"},
+      {"<Left>", "KEY_LEFT"},
+      {"<Right>", "KEY_RIGHT"},
+      {"<Home>", "KEY_HOME"},
+      {"<End>", "KEY_END"},
+      {"<PgUp>", "KEY_PPAGE"},
+      {"<PgDn>", "KEY_NPAGE"},
+      {"<F1>", "KEY_F(1)"},
+      {"<F10>", "KEY_F(10)"},
+      {"<C-c>", "^C"},
+      {"<Esc>", "^["},
+      {"<Enter>", "^M"},
+      {"<S-Tab>", "KEY_BTAB"},
+      {"<C-PgUp>", "kPRV5"},
+      {"\xC3\xA9", "U+00E9"},
   }};
   for (const Case& c : kCases) {
     terminal.SendKeys(c.notation);
@@ -97,11 +108,10 @@ TEST_F(EscapeSequences, GiveTextModeColours) {
     int background;
   };
   constexpr std::array<Case, 24> kCases = {{
-      {"30", 0, 0},  {"31", 4, 0},  {"32", 2, 0},  {"33", 6, 0},  {"34", 1, 0},  {"35", 5, 0},
-      {"36", 3, 0},  {"37", 7, 0},  {"90", 8, 0},  {"91", 12, 0}, {"93", 14, 0}, {"97", 15, 0},
-      {"41", 7, 4},  {"43", 7, 6},  {"44", 7, 1},  {"47", 7, 7},  {"104", 7, 9}, {"0", 7, 0},
-      {"1;34", 9, 0}, {"1", 15, 0}, {"7", 0, 7},  {"7;31;42", 2, 4}, {"38;5;200", -1, 0},
-      {"38;2;1;2;3;44", -1, 1},
+      {"30", 0, 0},   {"31", 4, 0}, {"32", 2, 0}, {"33", 6, 0},      {"34", 1, 0},        {"35", 5, 0},
+      {"36", 3, 0},   {"37", 7, 0}, {"90", 8, 0}, {"91", 12, 0},     {"93", 14, 0},       {"97", 15, 0},
+      {"41", 7, 4},   {"43", 7, 6}, {"44", 7, 1}, {"47", 7, 7},      {"104", 7, 9},       {"0", 7, 0},
+      {"1;34", 9, 0}, {"1", 15, 0}, {"7", 0, 7},  {"7;31;42", 2, 4}, {"38;5;200", -1, 0}, {"38;2;1;2;3;44", -1, 1},
   }};
   std::string script = "printf '";
   for (const Case& c : kCases) script += std::string("\\033[0;") + c.sgr + "mX";

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::RunScreen(
       [](ScriptedBackend& keys) {
         keys.Text("2 R J").Text("2").Enter();  // view: next, rewind, jump to 2
-        keys.Text("E");                         // its pages: down, edit a line, next page
+        keys.Text("E");                        // its pages: down, edit a line, next page
         keys.Extended(ScanCode::Down).Text("E").Extended(ScanCode::End).Text("!").Enter();
         keys.Extended(ScanCode::PgDn).Extended(ScanCode::PgDn).Text("X");
         keys.Text("X");

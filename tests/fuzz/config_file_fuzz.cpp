@@ -14,11 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::PutFile(ConfigFileName, fuzz::InputFiles(data, size, 1)[0]);
   fuzz::RunScreen(
       [](ScriptedBackend& keys) {
-        keys.Text(" ");                                         // the start-up screen
-        keys.Extended(ScanCode::End).Text("!").Enter();         // owner: one more character
-        keys.Enter();                                           // company kept
-        keys.Text("x").Enter().Enter().Text("y").Enter();       // two switches flipped
-        keys.Text(" ");                                         // shown again
+        keys.Text(" ");                                    // the start-up screen
+        keys.Extended(ScanCode::End).Text("!").Enter();    // owner: one more character
+        keys.Enter();                                      // company kept
+        keys.Text("x").Enter().Enter().Text("y").Enter();  // two switches flipped
+        keys.Text(" ");                                    // shown again
       },
       [] {
         ShowConfigurationLoaded();

@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (fuzz::ConstructPrototype(f.Design())) {
     const testing::PascalLexing unit = fuzz::LexedSource("CUSTFORM.PAS");
     for (const FormToken& token : ReadTokenRecords<FormToken>("CUSTFORM.TKN", MaxFormTokens)) {
-      if (token.DataField == 0 && token.Kind == FormText) fuzz::ExpectInOneString(unit, token.Text.View(), "CUSTFORM.PAS");
+      if (token.DataField == 0 && token.Kind == FormText)
+        fuzz::ExpectInOneString(unit, token.Text.View(), "CUSTFORM.PAS");
     }
   }
   fuzz::PutFile("CUSTFORM.TKN", input);

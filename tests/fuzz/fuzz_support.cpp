@@ -8,7 +8,6 @@
 #include <fstream>
 #include <iterator>
 
-
 namespace kovra::fuzz {
 namespace fs = std::filesystem;
 

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::RunScreen(
       [](ScriptedBackend& keys) {
         keys.Text("2   R J").Text("2").Enter();  // view: pages, rewind, jump to 2
-        keys.Text("E");                           // edit it, every field kept
+        keys.Text("E");                          // edit it, every field kept
         for (int k = 0; k < 16; ++k) keys.Enter();
         keys.Text("X");
         keys.Text("3").Text("1").Enter().Text("Y");  // delete product 1

@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::PutFile("CUSTREP.TKN", input);
   fuzz::RunScreen(
       [](ScriptedBackend& keys) {
-        keys.Text("S").Text("1").Enter();                       // take column 1 away
-        keys.Text("A").Text("  ").Enter().Enter().Text("Y");    // add one: a field, its heading, a total
+        keys.Text("S").Text("1").Enter();                     // take column 1 away
+        keys.Text("A").Text("  ").Enter().Enter().Text("Y");  // add one: a field, its heading, a total
         keys.Text("C").Extended(ScanCode::End).Text("!").Enter();
         keys.Text("R").Enter();
         keys.Text("X");

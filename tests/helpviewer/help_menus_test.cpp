@@ -1,9 +1,10 @@
+#include "helpviewer/help_menus.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "common/scripted_console.h"
-#include "helpviewer/help_menus.h"
 #include "helpviewer/help_viewer.h"
 #include "tests/helpviewer/help_page_cases.h"
 

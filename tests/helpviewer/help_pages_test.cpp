@@ -90,8 +90,7 @@ TEST_P(EveryHelpPage, FramesItsTextWithTheTitleAboveAndThePromptBelow) {
   EXPECT_EQ(Crt().CellAt(page.PromptColumn, page.PromptRow).Attr, 0x10 | page.Colour);
 }
 
-INSTANTIATE_TEST_SUITE_P(HelpPages, EveryHelpPage, ::testing::ValuesIn(AllHelpPages()),
-                         testing::PageCaseName);
+INSTANTIATE_TEST_SUITE_P(HelpPages, EveryHelpPage, ::testing::ValuesIn(AllHelpPages()), testing::PageCaseName);
 
 TEST(HelpPages, ColoursStandWhereTheyAreStated) {
   DrawPage(SystemSetupHelpPage());

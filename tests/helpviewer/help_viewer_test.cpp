@@ -1,10 +1,11 @@
+#include "helpviewer/help_viewer.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "common/dos_keys.h"
 #include "common/scripted_console.h"
-#include "helpviewer/help_viewer.h"
 #include "tests/helpviewer/help_page_cases.h"
 
 namespace kovra {
@@ -95,8 +96,7 @@ TEST_P(EveryPageFromItsMenu, ShowsThePageAndGoesBackAfterAnyKey) {
   EXPECT_EQ(MenuTitleOnScreen(), c.MenuTitle);
 }
 
-INSTANTIATE_TEST_SUITE_P(HelpPages, EveryPageFromItsMenu, ::testing::ValuesIn(AllHelpPages()),
-                         testing::PageCaseName);
+INSTANTIATE_TEST_SUITE_P(HelpPages, EveryPageFromItsMenu, ::testing::ValuesIn(AllHelpPages()), testing::PageCaseName);
 
 }  // namespace
 }  // namespace kovra

@@ -1,3 +1,5 @@
+#include "helpviewer/launch_argument.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "helpviewer/launch_argument.h"
 #include "shell/help_launch.h"
 
 namespace kovra {

@@ -61,8 +61,8 @@ ProjectRecord StoredProject(const char* name) {
 
 FolderFiles FilesBeforeTheWholeRun() {
   FolderFiles files;
-  files["KOVRAVDR.DBF"] = BytesOfRecords({Vendor("VENDOR ONE", "Al One", "Camden"),
-                                          Vendor("VENDOR TWO", "Bo Two", "Trenton")});
+  files["KOVRAVDR.DBF"] =
+      BytesOfRecords({Vendor("VENDOR ONE", "Al One", "Camden"), Vendor("VENDOR TWO", "Bo Two", "Trenton")});
   files["KOVRAPRD.DBF"] = BytesOfRecords({Product("DISK DRIVE", 150, 2, 100), Product("PRINTER", 300, 2, 250)});
   files["KOVRAPRJ.DBF"] = BytesOfRecords({StoredProject("Payroll System 1990")});
   for (const char* report : {"SURVEY.REP", "STUDY.REP", "DEFINE.REP", "EVALUATE.REP", "PROPOSAL.REP", "PURCHASE.REP",

@@ -42,9 +42,12 @@ void RunTheWholeRun() {
 std::set<int> DosErrorsOf(FileFaultKind kind) {
   switch (kind) {
     case FileFaultKind::NoSpace:
-    case FileFaultKind::ShortWrite: return {DosError::DiskWrite};
-    case FileFaultKind::AccessDenied: return {DosError::AccessDenied};
-    case FileFaultKind::IoError: break;
+    case FileFaultKind::ShortWrite:
+      return {DosError::DiskWrite};
+    case FileFaultKind::AccessDenied:
+      return {DosError::AccessDenied};
+    case FileFaultKind::IoError:
+      break;
   }
   return {DosError::AccessDenied, DosError::DiskRead, DosError::DiskWrite};
 }
@@ -99,8 +102,7 @@ TEST_F(WholeRun, EveryFileOperationFailingLeavesEveryFileWholeAndRescuesTheProje
   int rescues = 0;
   int designsRescued = 0;
   ForEveryFileFault(
-      [&] { PutFiles(before_); },
-      [&] { RunTheWholeRun(); },
+      [&] { PutFiles(before_); }, [&] { RunTheWholeRun(); },
       [&](const FaultedRun& run) {
         ++faulted;
         const FolderFiles files = CurrentFolderFiles();
@@ -125,8 +127,7 @@ TEST_F(WholeRun, EveryFileOperationFailingLeavesEveryFileWholeAndRescuesTheProje
         EXPECT_EQ(run.Run.Out, "terminal restored\n") << run;
         const std::string& report = run.Run.Err;
         const bool rescued = files.count(std::string(RescueFileNames[0])) != 0;
-        EXPECT_EQ(rescued, report.find("The project in memory was saved in KOVRARSC.DBF") != std::string::npos)
-            << run;
+        EXPECT_EQ(rescued, report.find("The project in memory was saved in KOVRARSC.DBF") != std::string::npos) << run;
         // Reports and designs are written while the project is in memory.
         if (report.find(".REP: ") != std::string::npos || report.find(".TKN") != std::string::npos) {
           EXPECT_TRUE(rescued) << run;
@@ -143,9 +144,10 @@ TEST_F(WholeRun, EveryFileOperationFailingLeavesEveryFileWholeAndRescuesTheProje
       FaultCoverage::OneKindWhereItOnlyLooks);
   EXPECT_GT(rescues, 0);
   EXPECT_GT(designsRescued, 0);
-  std::printf("%zu file operations, %d faulted runs, %d of them while a report or design was written, %d designs "
-              "rescued\n",
-              log.size(), faulted, rescues, designsRescued);
+  std::printf(
+      "%zu file operations, %d faulted runs, %d of them while a report or design was written, %d designs "
+      "rescued\n",
+      log.size(), faulted, rescues, designsRescued);
 }
 
 }  // namespace

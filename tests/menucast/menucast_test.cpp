@@ -52,8 +52,8 @@ TEST_P(MenucastGolden, WritesTheIncludeFileOfItsInput) {
 
 TEST_P(MenucastGolden, IncludeFileCompilesWithFreePascal) {
   const std::string include = GetParam() + ".inc";
-  const ProgramRun compile = CompileTurboPascal(
-      FREE_PASCAL, "PROGRAM MenuTest;\r\n{$I " + include + "}\r\n", {{include, Golden(include)}});
+  const ProgramRun compile =
+      CompileTurboPascal(FREE_PASCAL, "PROGRAM MenuTest;\r\n{$I " + include + "}\r\n", {{include, Golden(include)}});
   EXPECT_EQ(compile.ExitCode, 0) << compile.Out << compile.Err;
 }
 
@@ -94,27 +94,73 @@ const std::vector<ToolFailureCase> kFailureCases = {
     {"NoArgument", [] {}, {}, {}, 2, kBanner, kUsage, {}, "", ""},
     {"TwoArguments", [] {}, {"menu", "more"}, {}, 2, kBanner, kUsage, {}, "", ""},
     {"MissingInput", [] {}, {"menu"}, {}, 1, kBanner, "Not able to open menu.mnu.\n", {}, "", ""},
-    {"UnreadableInput", [] { std::filesystem::create_directory("menu.mnu"); }, {"menu"}, {}, 1, kBanner,
-     "Not able to open menu.mnu.\n", {"menu.mnu"}, "", ""},
-    {"EmptyInput", [] { WriteFileBytes("menu.mnu", ""); }, {"menu"}, {}, 1, kBanner,
-     "menu.mnu holds no menu items.\n", {"menu.mnu"}, "", ""},
-    {"FirstLineEmpty", [] { WriteFileBytes("menu.mnu", "\r\nAdd\r\n"); }, {"menu"}, {}, 1, kBanner,
-     "menu.mnu holds no menu items.\n", {"menu.mnu"}, "", ""},
+    {"UnreadableInput",
+     [] { std::filesystem::create_directory("menu.mnu"); },
+     {"menu"},
+     {},
+     1,
+     kBanner,
+     "Not able to open menu.mnu.\n",
+     {"menu.mnu"},
+     "",
+     ""},
+    {"EmptyInput",
+     [] { WriteFileBytes("menu.mnu", ""); },
+     {"menu"},
+     {},
+     1,
+     kBanner,
+     "menu.mnu holds no menu items.\n",
+     {"menu.mnu"},
+     "",
+     ""},
+    {"FirstLineEmpty",
+     [] { WriteFileBytes("menu.mnu", "\r\nAdd\r\n"); },
+     {"menu"},
+     {},
+     1,
+     kBanner,
+     "menu.mnu holds no menu items.\n",
+     {"menu.mnu"},
+     "",
+     ""},
     // A named pipe would keep the program waiting for a writer for ever.
-    {"InputIsANamedPipe", [] { mkfifo("menu.mnu", 0644); }, {"menu"}, {}, 1, kBanner, "Not able to open menu.mnu.\n", {"menu.mnu"}, "", ""},
+    {"InputIsANamedPipe",
+     [] { mkfifo("menu.mnu", 0644); },
+     {"menu"},
+     {},
+     1,
+     kBanner,
+     "Not able to open menu.mnu.\n",
+     {"menu.mnu"},
+     "",
+     ""},
     {"OutputNotCreatable",
      [] {
        WriteFileBytes("menu.mnu", "Add\n");
        std::filesystem::create_directory("menu.inc");
      },
-     {"menu"}, {}, 1, kBanner + kWriting, "Not able to create menu.inc: ", {"menu.inc", "menu.mnu"}, "", ""},
+     {"menu"},
+     {},
+     1,
+     kBanner + kWriting,
+     "Not able to create menu.inc: ",
+     {"menu.inc", "menu.mnu"},
+     "",
+     ""},
     {"WriteFailsHalfway",
      [] {
        WriteFileBytes("menu.mnu", "Add\n");
        WriteFileBytes("menu.inc", "old");
      },
-     {"menu"}, LimitFileSize(100), 1, kBanner + kWriting, "Not able to write menu.inc: ",
-     {"menu.inc", "menu.mnu"}, "menu.inc", "old"},
+     {"menu"},
+     LimitFileSize(100),
+     1,
+     kBanner + kWriting,
+     "Not able to write menu.inc: ",
+     {"menu.inc", "menu.mnu"},
+     "menu.inc",
+     "old"},
 };
 
 class MenucastFailure : public ::testing::TestWithParam<ToolFailureCase> {};

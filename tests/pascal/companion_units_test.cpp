@@ -85,7 +85,11 @@ std::string EditKeys() {
   std::string keys;
   for (const EditCase& edit : kEdits) keys += edit.Keys;
   // Booleans: T and Y are true, another answer false, Enter alone keeps.
-  keys += "t\r" "yes\r" "n\r" "\r";
+  keys +=
+      "t\r"
+      "yes\r"
+      "n\r"
+      "\r";
   // Choices: a letter, then Down, F1 and Shift-F6 (whose second code is
   // 'Y'): each of those is #0 with F_KEY, never taken for a letter.
   keys += "y\x1b[B\x1bOP\x1b[17;2~";

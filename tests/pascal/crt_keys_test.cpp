@@ -26,12 +26,13 @@ std::u32string KeyStream() {
   std::u32string keys = U"aZ09 ~{}'\r\t\x7f\x08\x01\x03";
   keys += std::u32string(1, U'\0');
   for (const char32_t* sequence :
-       {U"[A", U"[B", U"[C", U"[D", U"OA", U"OB", U"OC", U"OD", U"[H", U"[F", U"OH", U"OF", U"[1~", U"[4~",
-        U"[7~", U"[8~", U"[5~", U"[6~", U"[2~", U"[3~", U"OP", U"OQ", U"OR", U"OS", U"[15~", U"[17~", U"[18~",
-        U"[19~", U"[20~", U"[21~", U"[23~", U"[24~", U"[[A", U"[[E", U"[11~", U"[14~", U"[1;5A", U"[1;3D",
-        U"[5;5~", U"[6;5~", U"[1;2P", U"[15;2~", U"O5P", U"[Z", U"\t", U"Op", U"Oy", U"OM", U"Ok", U"Om", U"Oj",
-        U"Oo", U"On", U"\x1b[A", U"\x1b[5~", U"x", U"Q", U"5", U"[99~", U"[<0;1;2M", U"[?1;2c", U"[I", U"?",
-        U"\x1bx", U"[[Z", U"[1;5\x01", U"[1;5B"}) {
+       {U"[A",     U"[B",     U"[C",  U"[D",     U"OA",      U"OB",       U"OC",    U"OD",    U"[H",    U"[F",
+        U"OH",     U"OF",     U"[1~", U"[4~",    U"[7~",     U"[8~",      U"[5~",   U"[6~",   U"[2~",   U"[3~",
+        U"OP",     U"OQ",     U"OR",  U"OS",     U"[15~",    U"[17~",     U"[18~",  U"[19~",  U"[20~",  U"[21~",
+        U"[23~",   U"[24~",   U"[[A", U"[[E",    U"[11~",    U"[14~",     U"[1;5A", U"[1;3D", U"[5;5~", U"[6;5~",
+        U"[1;2P",  U"[15;2~", U"O5P", U"[Z",     U"\t",      U"Op",       U"Oy",    U"OM",    U"Ok",    U"Om",
+        U"Oj",     U"Oo",     U"On",  U"\x1b[A", U"\x1b[5~", U"x",        U"Q",     U"5",     U"[99~",  U"[<0;1;2M",
+        U"[?1;2c", U"[I",     U"?",   U"\x1bx",  U"[[Z",     U"[1;5\x01", U"[1;5B"}) {
     keys += kEsc + sequence;
   }
   keys += U"\u00e9\u00fc\u2500\u20ac\u263a\u00a0z";
@@ -87,8 +88,8 @@ TEST(CrtKeys, AreTheCodesOfTheWorkbenchsKeyDecoder) {
 // program as Ctrl-Break did: exit code 255.
 TEST(CrtKeys, CtrlCEndsTheProgramWhenCheckBreakIsOn) {
   TempFolder folder;
-  const ProgramRun build =
-      BuildWithMakepro("PROGRAM MAIN;\r\nUSES CRT;\r\nBegin\r\n  WHILE READKEY <> #13 DO;\r\n  WRITE('NOT HERE');\r\nEND.\r\n");
+  const ProgramRun build = BuildWithMakepro(
+      "PROGRAM MAIN;\r\nUSES CRT;\r\nBegin\r\n  WHILE READKEY <> #13 DO;\r\n  WRITE('NOT HERE');\r\nEND.\r\n");
   ASSERT_EQ(build.ExitCode, 0) << build.Out << build.Err;
 
   const ProgramRun run = RunWithKeys("ab\x03\r");

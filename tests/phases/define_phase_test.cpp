@@ -1,3 +1,5 @@
+#include "phases/define_phase.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -5,7 +7,6 @@
 
 #include "common/dos_keys.h"
 #include "common/scripted_console.h"
-#include "phases/define_phase.h"
 #include "phases/requirement_table.h"
 #include "tests/phases/define_evaluate_test_support.h"
 
@@ -102,9 +103,8 @@ TEST(DefinePhase, PageKeysTurnThePagesRound) {
       {"PgDn on Inquiry shows Operational",
        [](ScriptedBackend& s) { s.Extended(ScanCode::PgUp).Extended(ScanCode::PgDn); }, " Operational ",
        "operational requirement"},
-      {"PgUp twice shows Reporting",
-       [](ScriptedBackend& s) { s.Extended(ScanCode::PgUp).Extended(ScanCode::PgUp); }, "  Reporting  ",
-       "reporting"},
+      {"PgUp twice shows Reporting", [](ScriptedBackend& s) { s.Extended(ScanCode::PgUp).Extended(ScanCode::PgUp); },
+       "  Reporting  ", "reporting"},
   };
   for (const Case& c : cases) {
     ScriptedBackend& script = InstallScriptedConsole();

@@ -29,8 +29,8 @@ struct FulfilledCase {
 TEST(RequirementsFulfilled, IsTrueWhenEveryWrittenRequirementIsMarked) {
   const FulfilledCase cases[] = {
       {"no requirements at all", [](RequirementsBlock&) {}, true},
-      {"one unmarked inquiry requirement",
-       [](RequirementsBlock& r) { Requirement(r, 5, Inquiry) = "Look up orders"; }, false},
+      {"one unmarked inquiry requirement", [](RequirementsBlock& r) { Requirement(r, 5, Inquiry) = "Look up orders"; },
+       false},
       {"the same requirement marked",
        [](RequirementsBlock& r) {
          Requirement(r, 5, Inquiry) = "Look up orders";

@@ -1,3 +1,5 @@
+#include "phases/evaluate_phase.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -5,7 +7,6 @@
 
 #include "common/dos_keys.h"
 #include "common/scripted_console.h"
-#include "phases/evaluate_phase.h"
 #include "tests/phases/define_evaluate_test_support.h"
 
 namespace kovra {

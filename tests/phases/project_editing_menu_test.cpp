@@ -1,3 +1,5 @@
+#include "phases/project_editing_menu.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,7 +9,6 @@
 
 #include "common/console.h"
 #include "common/scripted_console.h"
-#include "phases/project_editing_menu.h"
 #include "project/project_record.h"
 #include "tests/support/screen_at_delay.h"
 
@@ -43,12 +44,12 @@ struct FakePhases {
     const auto report = [this](const char* name) {
       return [this, name](const ProjectRecord&) { ran.push_back(name); };
     };
-    return {phase("survey", SurveyDone),         phase("study", StudyDone),
-            phase("define", DefineDone),         phase("evaluate", EvaluateDone),
-            report("SURVEY.REP"),                report("STUDY.REP"),
-            report("DEFINE.REP"),                report("EVALUATE.REP"),
-            report("PURCHASE.REP"),              [this] { ran.push_back("help"); },
-            phase("design", DesignDone),         phase("construct", ImplementDone)};
+    return {phase("survey", SurveyDone), phase("study", StudyDone),
+            phase("define", DefineDone), phase("evaluate", EvaluateDone),
+            report("SURVEY.REP"),        report("STUDY.REP"),
+            report("DEFINE.REP"),        report("EVALUATE.REP"),
+            report("PURCHASE.REP"),      [this] { ran.push_back("help"); },
+            phase("design", DesignDone), phase("construct", ImplementDone)};
   }
 };
 

@@ -1,3 +1,5 @@
+#include "phases/study_pieces_editor.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,7 +9,6 @@
 #include "common/dos_keys.h"
 #include "common/scripted_console.h"
 #include "phases/study_evaluation_index.h"
-#include "phases/study_pieces_editor.h"
 #include "tests/phases/survey_test_support.h"
 
 namespace kovra {
@@ -46,11 +47,11 @@ TEST(EvaluationIndex, IsTheMeanRoundedHalfUp) {
     int index;
   };
   const Case cases[] = {
-      {{90, 90, 90, 90, 90, 90}, 90},    {{100, 100, 100, 100, 100, 100}, 100}, {{1, 1, 1, 1, 1, 1}, 1},
-      {{90, 90, 90, 90, 90, 93}, 91},    // 90.5
-      {{90, 90, 90, 90, 90, 92}, 90},    // 90.33
-      {{90, 90, 90, 90, 90, 94}, 91},    // 90.67
-      {{1, 100, 1, 100, 1, 100}, 51},    // 50.5
+      {{90, 90, 90, 90, 90, 90}, 90},        {{100, 100, 100, 100, 100, 100}, 100}, {{1, 1, 1, 1, 1, 1}, 1},
+      {{90, 90, 90, 90, 90, 93}, 91},         // 90.5
+      {{90, 90, 90, 90, 90, 92}, 90},         // 90.33
+      {{90, 90, 90, 90, 90, 94}, 91},         // 90.67
+      {{1, 100, 1, 100, 1, 100}, 51},         // 50.5
       {{255, 255, 255, 255, 255, 255}, 255},  // a damaged record cannot overflow the sum
   };
   for (const Case& c : cases) {
@@ -111,26 +112,37 @@ TEST(PiecesEditor, ArrowKeysChooseTheRowAndChangeItsPercentage) {
       {"Right stops at 100", press(ScanCode::Right, 20), {100, 90, 90, 90, 90, 90}, 5, " 92"},
       {"Up from the first row selects Services",
        [](ScriptedBackend& s) { s.Extended(ScanCode::Up).Extended(ScanCode::Right).Extended(ScanCode::Right); },
-       {90, 90, 90, 90, 90, 92}, 10, " 90"},
+       {90, 90, 90, 90, 90, 92},
+       10,
+       " 90"},
       {"Down six times comes back to Performance",
        [](ScriptedBackend& s) {
          for (int i = 0; i < 6; ++i) s.Extended(ScanCode::Down);
          s.Extended(ScanCode::Left);
        },
-       {89, 90, 90, 90, 90, 90}, 5, " 90"},
+       {89, 90, 90, 90, 90, 90},
+       5,
+       " 90"},
       {"Down then Left changes Information",
        [](ScriptedBackend& s) { s.Extended(ScanCode::Down).Extended(ScanCode::Left); },
-       {90, 89, 90, 90, 90, 90}, 6, " 90"},
+       {90, 89, 90, 90, 90, 90},
+       6,
+       " 90"},
       {"other keys do nothing",
        [](ScriptedBackend& s) { s.Extended(ScanCode::F1).Extended(ScanCode::PgDn).Text("q1 ").Enter(); },
-       {90, 90, 90, 90, 90, 90}, 5, " 90"},
-      {"all six at 100", [](ScriptedBackend& s) {
+       {90, 90, 90, 90, 90, 90},
+       5,
+       " 90"},
+      {"all six at 100",
+       [](ScriptedBackend& s) {
          for (int row = 0; row < 6; ++row) {
            for (int i = 0; i < 10; ++i) s.Extended(ScanCode::Right);
            s.Extended(ScanCode::Down);
          }
        },
-       {100, 100, 100, 100, 100, 100}, 5, "100"},
+       {100, 100, 100, 100, 100, 100},
+       5,
+       "100"},
   };
   for (const Case& c : cases) {
     ScriptedBackend& script = InstallScriptedConsole();

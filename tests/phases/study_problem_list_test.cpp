@@ -1,3 +1,5 @@
+#include "phases/study_problem_list.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -5,7 +7,6 @@
 
 #include "common/dos_keys.h"
 #include "common/scripted_console.h"
-#include "phases/study_problem_list.h"
 #include "tests/phases/survey_test_support.h"
 
 namespace kovra {

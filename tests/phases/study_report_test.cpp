@@ -63,14 +63,13 @@ TEST(StudyReport, WithoutAProblemLineSaysNone) {
   ProjectRecord project = StudiedProject();
   for (ProblemEntry& entry : project.Study.Problems) entry.Problem = "";  // causes and effects stay
   WriteStudyReport(project);
-  const std::vector<std::string> expected = {
-      "The following problems have been found in the current system:",
-      "",
-      "NONE.",
-      "",
-      "    If you have any questions, please call.",
-      std::string(60, ' ') + "Sincerely,",
-      std::string(60, ' ') + std::string(20, '_')};
+  const std::vector<std::string> expected = {"The following problems have been found in the current system:",
+                                             "",
+                                             "NONE.",
+                                             "",
+                                             "    If you have any questions, please call.",
+                                             std::string(60, ' ') + "Sincerely,",
+                                             std::string(60, ' ') + std::string(20, '_')};
   EXPECT_EQ(ProblemPart(ReadFileBytes("STUDY.REP")), expected);
 }
 
@@ -95,8 +94,8 @@ TEST(StudyReport, TheIndexFollowsThePercentages) {
     int percent;
     const char* line;
   };
-  for (const Case& c : {Case{100, "The current system's evaluation index:100%"},
-                        Case{1, "The current system's evaluation index:1%"}}) {
+  for (const Case& c :
+       {Case{100, "The current system's evaluation index:100%"}, Case{1, "The current system's evaluation index:1%"}}) {
     TempFolder folder;
     ProjectRecord project = StudiedProject();
     for (std::uint8_t& percent : project.Study.PiecesPercent) percent = static_cast<std::uint8_t>(c.percent);

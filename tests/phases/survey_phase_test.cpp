@@ -1,3 +1,5 @@
+#include "phases/survey_phase.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -6,7 +8,6 @@
 
 #include "common/dos_keys.h"
 #include "common/scripted_console.h"
-#include "phases/survey_phase.h"
 #include "tests/phases/survey_test_support.h"
 
 namespace kovra {
@@ -66,8 +67,18 @@ TEST(SurveyPhase, DrawsTheQuestionnaireWithTheValues) {
 
   EXPECT_EQ(Crt().CellAt(1, 3).Attr, White);
   EXPECT_EQ(Crt().CellAt(36, 3).Attr, White);  // the underscores after the name
-  for (const auto& [column, row] : {std::pair{20, 3}, {75, 3}, {58, 4}, {20, 5}, {20, 6}, {20, 8}, {20, 9},
-                                    {20, 10}, {20, 11}, {20, 12}, {35, 12}, {20, 13}}) {
+  for (const auto& [column, row] : {std::pair{20, 3},
+                                    {75, 3},
+                                    {58, 4},
+                                    {20, 5},
+                                    {20, 6},
+                                    {20, 8},
+                                    {20, 9},
+                                    {20, 10},
+                                    {20, 11},
+                                    {20, 12},
+                                    {35, 12},
+                                    {20, 13}}) {
     EXPECT_EQ(Crt().CellAt(column, row).Attr, Yellow) << column << "," << row;
   }
 }
@@ -102,8 +113,8 @@ TEST(SurveyPhase, KeysChangeTheirFields) {
        [](const ProjectRecord& p) { EXPECT_EQ(p.Survey.EstimatedCost.ToDouble(), Stored(99.95)); }},
       {"[D] skips blanks before the cost", [](ScriptedBackend& s) { s.Text("d").Text(" 12").Enter(); }, nothing,
        [](const ProjectRecord& p) { EXPECT_EQ(p.Survey.EstimatedCost.ToDouble(), Stored(12)); }},
-      {"[D] with nothing typed is no cost, not the old one", [](ScriptedBackend& s) { s.Text("D").Enter(); },
-       nothing, [](const ProjectRecord& p) { EXPECT_EQ(p.Survey.EstimatedCost.ToDouble(), 0.0); }},
+      {"[D] with nothing typed is no cost, not the old one", [](ScriptedBackend& s) { s.Text("D").Enter(); }, nothing,
+       [](const ProjectRecord& p) { EXPECT_EQ(p.Survey.EstimatedCost.ToDouble(), 0.0); }},
       {"[D] with a value too large for the record is no cost",
        [](ScriptedBackend& s) { s.Text("D").Text("1e40").Enter(); }, nothing,
        [](const ProjectRecord& p) { EXPECT_EQ(p.Survey.EstimatedCost.ToDouble(), 0.0); }},
@@ -161,7 +172,7 @@ TEST(SurveyPhase, EstimatedCostIsShownWithTwoDecimals) {
     const char* shown;
   };
   const Case cases[] = {
-      {"1234.5", "1234.50_______"}, {"abc", "0.00__________"},  {"", "0.00__________"},
+      {"1234.5", "1234.50_______"}, {"abc", "0.00__________"},    {"", "0.00__________"},
       {"1.5e3", "1500.00_______"},  {"-12.25", "-12.25________"}, {"1e40", "0.00__________"},
       {"1,000", "0.00__________"},
   };
@@ -203,7 +214,7 @@ TEST(SurveyPhase, ExitAsksBothQuestionsAndSetsTheFlags) {
     bool feasible;
   };
   const Case cases[] = {
-      {"YY", true, true}, {"yy", true, true}, {"YN", true, false},
+      {"YY", true, true},  {"yy", true, true},     {"YN", true, false},
       {"NY", false, true}, {"\r\r", false, false}, {"nn", false, false},
   };
   for (const Case& c : cases) {

@@ -1,3 +1,5 @@
+#include "project/project_management.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -6,7 +8,6 @@
 #include "common/console.h"
 #include "common/scripted_console.h"
 #include "project/project_file.h"
-#include "project/project_management.h"
 #include "project/project_record.h"
 #include "project/project_status.h"
 #include "tests/project/stored_projects.h"
@@ -213,7 +214,8 @@ TEST(ProjectManagementMenu, EndToEndSessions) {
   EXPECT_TRUE(RecordAt(file, 0).PhaseDone[0] && RecordAt(file, 0).PhaseDone[1]);
   EXPECT_FALSE(RecordAt(file, 0).PhaseDone[2]);
 
-  for (const char* name : {"Inventory Control", "Accounts Receivable", "Customer Mailing List", "Fixed Assets Register"}) {
+  for (const char* name :
+       {"Inventory Control", "Accounts Receivable", "Customer Mailing List", "Fixed Assets Register"}) {
     session(std::string("2 ") + name + "\r3xQ");
   }
   file = ProjectFileBytes();

@@ -1,10 +1,11 @@
+#include "project/project_number_prompt.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
 #include "common/scripted_console.h"
-#include "project/project_number_prompt.h"
 
 namespace kovra {
 namespace {
@@ -22,10 +23,24 @@ TEST(AskProjectNumber, RulesOfTheLoadAndKillPrompts) {
   };
   const int stored = 5;
   const Case cases[] = {
-      {"2", 2},           {"-2", 2},           {"+2", 2},          {"5", 5},           {"-5", 5},
-      {"00003", 3},       {" 2", 2},           {"  -4", 4},        {"", std::nullopt}, {"0", std::nullopt},
-      {"-0", std::nullopt}, {"6", std::nullopt}, {"-6", std::nullopt}, {"99999", std::nullopt},
-      {"2x", std::nullopt}, {"abc", std::nullopt}, {"2 ", std::nullopt}, {"2.0", std::nullopt},
+      {"2", 2},
+      {"-2", 2},
+      {"+2", 2},
+      {"5", 5},
+      {"-5", 5},
+      {"00003", 3},
+      {" 2", 2},
+      {"  -4", 4},
+      {"", std::nullopt},
+      {"0", std::nullopt},
+      {"-0", std::nullopt},
+      {"6", std::nullopt},
+      {"-6", std::nullopt},
+      {"99999", std::nullopt},
+      {"2x", std::nullopt},
+      {"abc", std::nullopt},
+      {"2 ", std::nullopt},
+      {"2.0", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(Answered(c.answer, stored), c.number) << '"' << c.answer << '"';
 }

@@ -1,3 +1,5 @@
+#include "project/project_operations.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,7 +9,6 @@
 #include "common/file_exists.h"
 #include "common/scripted_console.h"
 #include "project/project_file.h"
-#include "project/project_operations.h"
 #include "project/project_record.h"
 #include "tests/project/stored_projects.h"
 #include "tests/support/screen_text.h"
@@ -87,10 +88,18 @@ TEST(LoadProject, AnswersAtThePrompt) {
     const char* loadedName;  // nullptr: back to the menu without a message
   };
   const Case cases[] = {
-      {"2", "Project Number Two"}, {"-2", "Project Number Two"}, {"5", "Project Number Five"},
-      {"-0005", "Project Number Five"},          {"0", nullptr},               {"", nullptr},
-      {"2x", nullptr},             {"6", nullptr},               {"99999", nullptr},
-      {"-", nullptr},              {" 2", "Project Number Two"},   {"2 ", nullptr},
+      {"2", "Project Number Two"},
+      {"-2", "Project Number Two"},
+      {"5", "Project Number Five"},
+      {"-0005", "Project Number Five"},
+      {"0", nullptr},
+      {"", nullptr},
+      {"2x", nullptr},
+      {"6", nullptr},
+      {"99999", nullptr},
+      {"-", nullptr},
+      {" 2", "Project Number Two"},
+      {"2 ", nullptr},
   };
   TempFolder folder;
   StoreFiveProjects();
@@ -116,8 +125,8 @@ TEST(LoadProject, DamagedRecordLoadsAndSavesIntoItsOwnSlot) {
     TempFolder folder;
     ProjectRecord damaged = StoredProject("Damaged project", claimed);
     damaged.ProjectName.Bytes()[0] = 200;
-    const std::string original = RecordBytes(StoredProject("Sound project", 0)) + RecordBytes(damaged) +
-                                 std::string(100, '\x5A');
+    const std::string original =
+        RecordBytes(StoredProject("Sound project", 0)) + RecordBytes(damaged) + std::string(100, '\x5A');
     WriteFileBytes(FileName, original);
 
     ScriptedBackend& script = InstallScriptedConsole();
@@ -154,16 +163,14 @@ TEST(CreateProject, KeysAtTheConfirmationAndTheName) {
       {"any other key exits", [](ScriptedBackend& s) { s.Text("n"); }, false, "", 0},
       {"Enter exits", [](ScriptedBackend& s) { s.Enter(); }, false, "", 0},
       {"an extended key with the code of space exits", [](ScriptedBackend& s) { s.Extended(32); }, false, "", 0},
-      {"ten characters are enough", [](ScriptedBackend& s) { s.Text(" 1234567890").Enter(); }, true, "1234567890",
-       0},
+      {"ten characters are enough", [](ScriptedBackend& s) { s.Text(" 1234567890").Enter(); }, true, "1234567890", 0},
       {"nine characters are refused",
        [](ScriptedBackend& s) { s.Text(" 123456789").Enter().Text("Inventory Control").Enter(); }, true,
        "Inventory Control", 1},
       {"Enter alone keeps the empty name and is refused",
        [](ScriptedBackend& s) { s.Text(" ").Enter().Enter().Text("Inventory Control").Enter(); }, true,
        "Inventory Control", 2},
-      {"thirty characters fill the field",
-       [](ScriptedBackend& s) { s.Text(" " + std::string(30, 'N')).Enter(); }, true,
+      {"thirty characters fill the field", [](ScriptedBackend& s) { s.Text(" " + std::string(30, 'N')).Enter(); }, true,
        "NNNNNNNNNNNNNNNNNNNNNNNNNNNNNN", 0},
   };
   for (const Case& c : cases) {
@@ -341,8 +348,8 @@ TEST(KillProject, MissingOrEmptyFileReturnsSilently) {
 // ---- ListProjects
 
 std::string ListLine(std::string_view name, int number) {
-  return "PROJECT NAME    :" + std::string(30 - name.size(), ' ') + std::string(name) + "  RECORD #:" +
-         std::to_string(number);
+  return "PROJECT NAME    :" + std::string(30 - name.size(), ' ') + std::string(name) +
+         "  RECORD #:" + std::to_string(number);
 }
 
 TEST(ListProjects, OneLinePerProjectInFileOrder) {

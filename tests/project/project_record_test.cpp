@@ -24,7 +24,9 @@ std::size_t OffsetOf(const ProjectRecord& project, const void* field) {
                                   reinterpret_cast<const std::uint8_t*>(&project));
 }
 
-void Fill(ProjectRecord& project, std::uint8_t byte) { std::memset(static_cast<void*>(&project), byte, sizeof project); }
+void Fill(ProjectRecord& project, std::uint8_t byte) {
+  std::memset(static_cast<void*>(&project), byte, sizeof project);
+}
 
 TEST(ProjectRecordLayout, IndexedFieldsLieWhereTheFileHasThem) {
   ProjectRecord project;
@@ -136,7 +138,8 @@ TEST(NewProjectDefaults, ReadsBackAsANewProject) {
 TEST(ProjectRecordFile, ARecordWrittenIsReadBackByteForByte) {
   kovra::testing::TempFolder folder;
   ProjectRecord written;
-  for (std::size_t i = 0; i < sizeof written; ++i) reinterpret_cast<std::uint8_t*>(&written)[i] = static_cast<std::uint8_t>(i * 7 + 3);
+  for (std::size_t i = 0; i < sizeof written; ++i)
+    reinterpret_cast<std::uint8_t*>(&written)[i] = static_cast<std::uint8_t>(i * 7 + 3);
   NewProjectDefaults(written);
   written.ProjectName = "Inventory for the warehouse";
   ASSERT_TRUE(Real48::FromDouble(-1234.5, written.Survey.EstimatedCost));

@@ -1,3 +1,5 @@
+#include "reference/algorithm_editor.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,7 +10,6 @@
 #include "common/console.h"
 #include "common/dos_keys.h"
 #include "common/scripted_console.h"
-#include "reference/algorithm_editor.h"
 #include "reference/algorithm_pages_editor.h"
 #include "reference/algorithm_screen.h"
 #include "tests/reference/reference_fixtures.h"
@@ -40,8 +41,7 @@ TEST(AlgorithmPagesEditor, SlotsAndPagesWrapRound) {
          s.Extended(ScanCode::PgDn).Extended(ScanCode::Down).Extended(ScanCode::Down).Extended(ScanCode::Down);
        },
        14, 2},
-      {"the slot stays when the page turns", [](S& s) { s.Extended(ScanCode::Down).Extended(ScanCode::PgDn); }, 12,
-       2},
+      {"the slot stays when the page turns", [](S& s) { s.Extended(ScanCode::Down).Extended(ScanCode::PgDn); }, 12, 2},
       {"other keys do nothing",
        [](S& s) { s.Extended(ScanCode::Left).Extended(ScanCode::F1).Extended(ScanCode::AltF1).Text("Q"); }, 1, 1},
   };

@@ -1,3 +1,5 @@
+#include "reference/product_editor.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,7 +9,6 @@
 
 #include "common/console.h"
 #include "common/scripted_console.h"
-#include "reference/product_editor.h"
 #include "reference/product_screen.h"
 #include "shell/amount_text.h"
 #include "tests/reference/reference_fixtures.h"
@@ -20,7 +21,7 @@ using namespace kovra::testing;
 
 struct AddCase {
   const char* name;
-  int vendorCount;  // -1: no vendor file
+  int vendorCount;   // -1: no vendor file
   const char* keys;  // the entry step and its confirmation; "N" to the continue prompt follows
   double retail;
   std::vector<LinkValues> links;
@@ -32,13 +33,19 @@ TEST(ProductEditor, VendorLinkRules) {
       {"an empty vendor file: no links and no confirmation", 0, "WIDGET\r\r12.5\r\r", 12.5, {}},
       {"a number past the vendor file ends the list", 4, "WIDGET\r\r1\r\r5\rY", 1, {}},
       {"a word ends the list", 4, "WIDGET\r\r1\r\rabc\rY", 1, {}},
-      {"2, 2 and 4 store three links, then the confirmation at once", 4,
-       "WIDGET\r\r150\r\r2\r100\r2\r\r4\r7\rY", 150, {{2, 100}, {2, 100}, {4, 7}}},
+      {"2, 2 and 4 store three links, then the confirmation at once",
+       4,
+       "WIDGET\r\r150\r\r2\r100\r2\r\r4\r7\rY",
+       150,
+       {{2, 100}, {2, 100}, {4, 7}}},
       {"the first cost starts from the price", 4, "WIDGET\r\r150\r\r1\r\r0\rY", 150, {{1, 150}}},
       {"-3 is vendor 3", 4, "WIDGET\r\r1\r\r-3\r2\r\rY", 1, {{3, 2}}},
       {"a price that is a word stores 0", 4, "WIDGET\r\rabc\r\r0\rY", 0, {}},
-      {"not correct: everything again, the links from the first", 4,
-       "WIDGET\r\r1\r\r1\r5\r2\r6\r0\rN\r\r\r\r3\r9\r0\rY", 1, {{3, 9}}},
+      {"not correct: everything again, the links from the first",
+       4,
+       "WIDGET\r\r1\r\r1\r5\r2\r6\r0\rN\r\r\r\r3\r9\r0\rY",
+       1,
+       {{3, 9}}},
   };
   for (const AddCase& c : cases) {
     TempFolder folder;

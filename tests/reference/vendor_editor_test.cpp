@@ -1,3 +1,5 @@
+#include "reference/vendor_editor.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 #include "common/console.h"
 #include "common/file_exists.h"
 #include "common/scripted_console.h"
-#include "reference/vendor_editor.h"
 #include "reference/vendor_screen.h"
 #include "tests/reference/reference_fixtures.h"
 #include "tests/support/screen_text.h"

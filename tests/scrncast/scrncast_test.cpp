@@ -27,9 +27,8 @@ std::string Golden(const std::string& name) { return ReadFileBytes(std::string(G
 //   dos_text           CR LF line ends, tabs, a blank row, Ctrl-Z ending the input
 //   pascal_specials    apostrophes and braces
 //   raw_bytes          box characters above 127 and a NUL byte
-const std::vector<std::string> kGoldenCases = {"name_on_row3", "empty",           "long_row",
-                                               "thirty_lines", "no_final_line_end", "dos_text",
-                                               "pascal_specials", "raw_bytes"};
+const std::vector<std::string> kGoldenCases = {"name_on_row3",      "empty",    "long_row",        "thirty_lines",
+                                               "no_final_line_end", "dos_text", "pascal_specials", "raw_bytes"};
 
 class ScrncastGolden : public ::testing::TestWithParam<std::string> {};
 
@@ -75,22 +74,52 @@ const std::vector<ToolFailureCase> kFailureCases = {
     {"NoArgument", [] {}, {}, {}, 2, "", kUsage, {}, "", ""},
     {"TwoArguments", [] {}, {"form", "more"}, {}, 2, "", kUsage, {}, "", ""},
     {"MissingInput", [] {}, {"form"}, {}, 1, "", "Not able to open form.scr,\n", {}, "", ""},
-    {"UnreadableInput", [] { std::filesystem::create_directory("form.scr"); }, {"form"}, {}, 1, "",
-     "Not able to open form.scr,\n", {"form.scr"}, "", ""},
+    {"UnreadableInput",
+     [] { std::filesystem::create_directory("form.scr"); },
+     {"form"},
+     {},
+     1,
+     "",
+     "Not able to open form.scr,\n",
+     {"form.scr"},
+     "",
+     ""},
     // A named pipe would keep the program waiting for a writer for ever.
-    {"InputIsANamedPipe", [] { mkfifo("form.scr", 0644); }, {"form"}, {}, 1, "", "Not able to open form.scr,\n", {"form.scr"}, "", ""},
+    {"InputIsANamedPipe",
+     [] { mkfifo("form.scr", 0644); },
+     {"form"},
+     {},
+     1,
+     "",
+     "Not able to open form.scr,\n",
+     {"form.scr"},
+     "",
+     ""},
     {"OutputNotCreatable",
      [] {
        WriteFileBytes("form.scr", "NAME:\n");
        std::filesystem::create_directory("form.inc");
      },
-     {"form"}, {}, 1, "", "Not able to create form.inc: ", {"form.inc", "form.scr"}, "", ""},
+     {"form"},
+     {},
+     1,
+     "",
+     "Not able to create form.inc: ",
+     {"form.inc", "form.scr"},
+     "",
+     ""},
     {"WriteFailsHalfway",
      [] {
        WriteFileBytes("form.scr", std::string(20, '\n') + "NAME:\nDATE:\n");
        WriteFileBytes("form.inc", "old");
      },
-     {"form"}, LimitFileSize(40), 1, "", "Not able to write form.inc: ", {"form.inc", "form.scr"}, "form.inc",
+     {"form"},
+     LimitFileSize(40),
+     1,
+     "",
+     "Not able to write form.inc: ",
+     {"form.inc", "form.scr"},
+     "form.inc",
      "old"},
 };
 

@@ -1,10 +1,11 @@
+#include "shell/amount_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 
 #include "common/real48.h"
-#include "shell/amount_text.h"
 
 namespace kovra {
 namespace {
@@ -20,11 +21,11 @@ TEST(AmountText, TypedAmounts) {
     const char* text;
     double value;
   };
-  for (const Case& c : {Case{"12.5", 12.5}, Case{"-4", -4}, Case{"+4", 4}, Case{".25", 0.25}, Case{"3.", 3},
-                        Case{"1e3", 1000}, Case{"abc", 0}, Case{"", 0}, Case{"12,50", 0}, Case{"1e", 0},
-                        Case{"1e99", 0}, Case{"inf", 0}, Case{"nan", 0},
-                        // Blanks before the number are skipped, blanks after it are not.
-                        Case{" 12", 12}, Case{"   -1.5", -1.5}, Case{"12 ", 0}, Case{"1 2", 0}, Case{" ", 0}}) {
+  for (const Case& c :
+       {Case{"12.5", 12.5}, Case{"-4", -4}, Case{"+4", 4}, Case{".25", 0.25}, Case{"3.", 3}, Case{"1e3", 1000},
+        Case{"abc", 0}, Case{"", 0}, Case{"12,50", 0}, Case{"1e", 0}, Case{"1e99", 0}, Case{"inf", 0}, Case{"nan", 0},
+        // Blanks before the number are skipped, blanks after it are not.
+        Case{" 12", 12}, Case{"   -1.5", -1.5}, Case{"12 ", 0}, Case{"1 2", 0}, Case{" ", 0}}) {
     EXPECT_DOUBLE_EQ(AmountFromText(c.text).ToDouble(), c.value) << c.text;
   }
   EXPECT_EQ(MoneyText(12.5), "12.50");

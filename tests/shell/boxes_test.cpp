@@ -1,10 +1,11 @@
+#include "shell/boxes.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "common/dos_keys.h"
 #include "common/scripted_console.h"
-#include "shell/boxes.h"
 #include "tests/support/screen_text.h"
 
 namespace kovra {
@@ -13,11 +14,18 @@ namespace {
 using testing::ScreenText;
 
 TEST(ConfirmQuit, AnswersAndBox) {
-  struct Case { std::uint8_t key; bool extended; bool quit; };
-  for (Case c : {Case{'y', false, true}, Case{'Y', false, true}, Case{'N', false, false},
-                 Case{13, false, false}, Case{'x', false, false}, Case{'Y', true, false}}) {
+  struct Case {
+    std::uint8_t key;
+    bool extended;
+    bool quit;
+  };
+  for (Case c : {Case{'y', false, true}, Case{'Y', false, true}, Case{'N', false, false}, Case{13, false, false},
+                 Case{'x', false, false}, Case{'Y', true, false}}) {
     ScriptedBackend& script = InstallScriptedConsole();
-    if (c.extended) script.Extended(c.key); else script.Key(c.key);
+    if (c.extended)
+      script.Extended(c.key);
+    else
+      script.Key(c.key);
     bool quit = !c.quit;
     ConfirmQuit(quit);
     EXPECT_EQ(quit, c.quit) << int(c.key);
@@ -31,10 +39,17 @@ TEST(ConfirmQuit, AnswersAndBox) {
 }
 
 TEST(WarningBox, ReturnsTheKeyUpperCased) {
-  struct Case { std::uint8_t key; bool extended; char expected; };
+  struct Case {
+    std::uint8_t key;
+    bool extended;
+    char expected;
+  };
   for (Case c : {Case{13, false, '\r'}, Case{'q', false, 'Q'}, Case{ScanCode::Down, true, 'P'}}) {
     ScriptedBackend& script = InstallScriptedConsole();
-    if (c.extended) script.Extended(c.key); else script.Key(c.key);
+    if (c.extended)
+      script.Extended(c.key);
+    else
+      script.Key(c.key);
     char key = 0;
     WarningBox(key);
     EXPECT_EQ(key, c.expected);

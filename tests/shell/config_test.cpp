@@ -1,3 +1,5 @@
+#include "shell/config.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,7 +12,6 @@
 
 #include "common/file_faults.h"
 #include "common/scripted_console.h"
-#include "shell/config.h"
 #include "shell/config_screens.h"
 #include "tests/support/child_run.h"
 #include "tests/support/every_file_fault.h"
@@ -56,7 +57,10 @@ ConfigRecord Loaded() {
 
 TEST_F(ConfigTest, MissingEmptyOrShortFileGivesDefaults) {
   for (std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{55}}) {
-    if (size == 0) fs::remove(ConfigFileName); else WriteBytes(std::vector<unsigned char>(size, 'x'));
+    if (size == 0)
+      fs::remove(ConfigFileName);
+    else
+      WriteBytes(std::vector<unsigned char>(size, 'x'));
     ConfigRecord config = Loaded();
     EXPECT_EQ(config.Owner.str(), "");
     EXPECT_EQ(static_cast<unsigned>(config.SaveCount), 0u);
@@ -71,10 +75,15 @@ TEST_F(ConfigTest, LongerFileReadsTheFirstRecordAndClampsLengths) {
   std::vector<unsigned char> bytes(56 + 20, 'Z');
   bytes[0] = 200;  // owner length beyond its 24 characters
   bytes[25] = 3;
-  bytes[26] = 'A'; bytes[27] = 'C'; bytes[28] = 'M';
-  bytes[50] = 0x34; bytes[51] = 0x12;
+  bytes[26] = 'A';
+  bytes[27] = 'C';
+  bytes[28] = 'M';
+  bytes[50] = 0x34;
+  bytes[51] = 0x12;
   bytes[52] = 'C';
-  bytes[53] = 0; bytes[54] = 1; bytes[55] = 1;
+  bytes[53] = 0;
+  bytes[54] = 1;
+  bytes[55] = 1;
   WriteBytes(bytes);
   ConfigRecord config = Loaded();
   EXPECT_EQ(config.Owner.str(), std::string(24, 'Z'));
@@ -101,10 +110,10 @@ TEST_F(ConfigTest, SevenSavesFromTheDefaults) {
 TEST_F(ConfigTest, SetupEditsAndShowsTheSavedValues) {
   ScriptedBackend& script = InstallScriptedConsole();
   script.Text("Ann Analyst").Enter().Text("Acme Systems").Enter();
-  script.Enter();                // direct video kept (TRUE)
-  script.Key(' ').Enter();       // snow check flipped to TRUE
-  script.Extended(72).Enter();   // an extended key is two codes: flipped twice, FALSE
-  script.Key('x');               // the key after the configuration screen
+  script.Enter();               // direct video kept (TRUE)
+  script.Key(' ').Enter();      // snow check flipped to TRUE
+  script.Extended(72).Enter();  // an extended key is two codes: flipped twice, FALSE
+  script.Key('x');              // the key after the configuration screen
   SystemSetup();
   ConfigRecord config = Loaded();
   EXPECT_EQ(config.Owner.str(), "Ann Analyst");
@@ -205,10 +214,12 @@ TEST_F(ConfigTest, AFaultAtAnyFileOperationOfASetupLeavesTheOldOrTheNewConfigura
   };
   setup();
   const std::vector<unsigned char> newRecord = ReadBytes();
-  testing::ForEveryFileFault([&] { WriteBytes(oldRecord); }, setup, [&](const testing::FaultedRun& faulted) {
-    testing::ExpectOldOrNewFile(faulted, ConfigFileName, oldBytes, std::string(newRecord.begin(), newRecord.end()),
-                                {ConfigFileName}, {ConfigFileName}, testing::AfterAnError::OldOrNewFile);
-  });
+  testing::ForEveryFileFault([&] { WriteBytes(oldRecord); }, setup,
+                             [&](const testing::FaultedRun& faulted) {
+                               testing::ExpectOldOrNewFile(
+                                   faulted, ConfigFileName, oldBytes, std::string(newRecord.begin(), newRecord.end()),
+                                   {ConfigFileName}, {ConfigFileName}, testing::AfterAnError::OldOrNewFile);
+                             });
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "shell/edit_line.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -5,7 +7,6 @@
 
 #include "common/dos_keys.h"
 #include "common/scripted_console.h"
-#include "shell/edit_line.h"
 
 namespace kovra {
 namespace {
@@ -35,8 +36,8 @@ TEST(EditLine, Table) {
       {"a sixth character beeps and ends", "", 5, [](auto& s) { s.Text("ABCDEF"); }, "ABCDE", 1},
       {"Backspace at the start beeps", "HELLO", 10, [](auto& s) { s.Key(8).Text("Y").Enter(); }, "Y", 1},
       {"Backspace then retype", "HELLO", 10, [](auto& s) { s.Text("AB").Key(8).Text("C").Enter(); }, "AC", 0},
-      {"backspacing to the start keeps the old value", "HELLO", 10,
-       [](auto& s) { s.Text("AB").Key(8).Key(8).Enter(); }, "HELLO", 0},
+      {"backspacing to the start keeps the old value", "HELLO", 10, [](auto& s) { s.Text("AB").Key(8).Key(8).Enter(); },
+       "HELLO", 0},
       {"Right walks over the old text", "HELLO", 10,
        [](auto& s) { s.Extended(ScanCode::Right).Extended(ScanCode::Right).Text("Y").Enter(); }, "HEY", 0},
       {"other extended keys are ignored", "HELLO", 10,

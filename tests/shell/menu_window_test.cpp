@@ -1,10 +1,11 @@
+#include "shell/menu_window.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "common/dos_keys.h"
 #include "common/scripted_console.h"
-#include "shell/menu_window.h"
 #include "shell/workbench_menus.h"
 #include "tests/support/screen_text.h"
 
@@ -30,7 +31,7 @@ TEST(MenuWindow, MainMenuGeometry) {
     EXPECT_EQ(Crt().CellAt(18, row).Char, 0xB3) << row;
     EXPECT_EQ(Crt().CellAt(61, row).Char, 0xB3) << row;
   }
-  EXPECT_EQ(Crt().CellAt(1, 1).Attr, 0x1F);   // white on blue, whole screen
+  EXPECT_EQ(Crt().CellAt(1, 1).Attr, 0x1F);  // white on blue, whole screen
   EXPECT_EQ(Crt().CellAt(80, 25).Attr, 0x1F);
 }
 
@@ -45,7 +46,10 @@ TEST(MenuWindow, WideMenuGeometry) {
 }
 
 TEST(MenuWindow, DescriptionsArePaddedToOneLength) {
-  struct Case { const MenuTable* menu; std::size_t length; };
+  struct Case {
+    const MenuTable* menu;
+    std::size_t length;
+  };
   for (Case c : {Case{&MainMenuTable(), 36}, Case{&ProjectEditingMenuTable(), 51},
                  Case{&ProjectUtilitiesMenuTable(), 34}, Case{&EvaluateMenuTable(), 35}}) {
     for (int i = 0; i < c.menu->ItemCount; ++i) EXPECT_EQ(c.menu->Descriptions[i].str().size(), c.length);
@@ -53,12 +57,17 @@ TEST(MenuWindow, DescriptionsArePaddedToOneLength) {
 }
 
 TEST(MenuWindow, EveryWorkbenchTableKeepsItsShape) {
-  struct Case { const MenuTable* menu; int width; std::string_view hotKeys; std::size_t padding; };
+  struct Case {
+    const MenuTable* menu;
+    int width;
+    std::string_view hotKeys;
+    std::size_t padding;
+  };
   const Case cases[] = {
-      {&MainMenuTable(), 40, "123456E", 36},          {&VendorMenuTable(), 40, "12345Q", 36},
-      {&ProductMenuTable(), 40, "1234Q", 36},         {&ProjectManagementMenuTable(), 40, "1234567Q", 36},
+      {&MainMenuTable(), 40, "123456E", 36},           {&VendorMenuTable(), 40, "12345Q", 36},
+      {&ProductMenuTable(), 40, "1234Q", 36},          {&ProjectManagementMenuTable(), 40, "1234567Q", 36},
       {&AlgorithmToolboxMenuTable(), 40, "1234Q", 36}, {&ProjectEditingMenuTable(), 55, "1234567Q", 51},
-      {&ProjectDesignMenuTable(), 40, "1234Q", 36},   {&BuildDictionaryMenuTable(), 40, "123Q", 36},
+      {&ProjectDesignMenuTable(), 40, "1234Q", 36},    {&BuildDictionaryMenuTable(), 40, "123Q", 36},
       {&ProjectUtilitiesMenuTable(), 40, "1234Q", 34}, {&StudyMenuTable(), 45, "12345Q", 34},
       {&EvaluateMenuTable(), 50, "1234Q", 35},
   };
@@ -68,8 +77,8 @@ TEST(MenuWindow, EveryWorkbenchTableKeepsItsShape) {
     EXPECT_EQ(menu.Foreground, 15) << title;
     EXPECT_EQ(menu.Background, 1) << title;
     EXPECT_EQ(menu.Width, c.width) << title;
-    EXPECT_EQ(std::string_view(menu.HotKeys, 10),
-              std::string(c.hotKeys) + std::string(10 - c.hotKeys.size(), ' ')) << title;
+    EXPECT_EQ(std::string_view(menu.HotKeys, 10), std::string(c.hotKeys) + std::string(10 - c.hotKeys.size(), ' '))
+        << title;
     EXPECT_EQ(menu.ItemCount, c.hotKeys.size()) << title;
     EXPECT_LE(menu.ItemCount + 13, 23) << title;  // the window ends above the bytes-free line
     EXPECT_EQ(menu.Footer.str(), "Use Arrow keys then press [RETURN]") << title;

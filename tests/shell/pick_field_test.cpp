@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "shell/pick_field.h"
 
+#include <gtest/gtest.h>
 
 #include "common/scripted_console.h"
 #include "project/data_dictionary.h"
-#include "shell/pick_field.h"
 
 namespace kovra {
 namespace {
@@ -71,7 +71,7 @@ TEST(PickDictionaryField, PathIsCutToEightyCharacters) {
   InstallScriptedConsole().Text(" ").Enter().Text(" ").Enter().Text(" ").Enter().Text(" ").Enter().Text(" ").Enter();
   Picker p;
   p.Name(1, 1, "AAAAAAAAAAAAAAAAAAAA", 5);  // a record of its own dictionary: each Enter goes deeper
-  EXPECT_THROW(p.Run(), ScriptExhausted);  // still picking: a record of itself never ends
+  EXPECT_THROW(p.Run(), ScriptExhausted);   // still picking: a record of itself never ends
   EXPECT_EQ(p.path.Length(), 80u);
 }
 

@@ -1,10 +1,11 @@
+#include "shell/status_lines.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
 #include "common/scripted_console.h"
-#include "shell/status_lines.h"
 
 namespace kovra {
 namespace {
@@ -18,9 +19,9 @@ TEST(FixedClock, DateAndTimeLine) {
   const std::string row = Crt().RowText(1);
   EXPECT_EQ(row.substr(1, 23), "DATE: Tuesday, 3/7/1989");
   EXPECT_EQ(row.substr(65, 14), "TIME: 09:05:03");
-  EXPECT_EQ(Crt().CellAt(1, 1).Attr, 0x71);   // blue on light grey
+  EXPECT_EQ(Crt().CellAt(1, 1).Attr, 0x71);  // blue on light grey
   EXPECT_EQ(Crt().CellAt(80, 1).Attr, 0x71);
-  EXPECT_EQ(Crt().TextAttr(), 0x1F);          // colours put back
+  EXPECT_EQ(Crt().TextAttr(), 0x1F);  // colours put back
   EXPECT_EQ(TodayText(), "Tuesday, 3/7/1989");
 }
 

@@ -1,3 +1,5 @@
+#include "shell/yes_no_prompt.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -5,7 +7,6 @@
 
 #include "common/dos_keys.h"
 #include "common/scripted_console.h"
-#include "shell/yes_no_prompt.h"
 #include "tests/support/screen_text.h"
 
 namespace kovra {

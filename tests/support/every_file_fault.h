@@ -15,14 +15,18 @@
 namespace kovra::testing {
 
 inline constexpr FileFaultKind EveryFileFaultKind[] = {FileFaultKind::NoSpace, FileFaultKind::AccessDenied,
-                                                        FileFaultKind::IoError, FileFaultKind::ShortWrite};
+                                                       FileFaultKind::IoError, FileFaultKind::ShortWrite};
 
 inline const char* FaultName(FileFaultKind kind) {
   switch (kind) {
-    case FileFaultKind::NoSpace: return "no space";
-    case FileFaultKind::AccessDenied: return "access denied";
-    case FileFaultKind::IoError: return "I/O error";
-    case FileFaultKind::ShortWrite: return "short write";
+    case FileFaultKind::NoSpace:
+      return "no space";
+    case FileFaultKind::AccessDenied:
+      return "access denied";
+    case FileFaultKind::IoError:
+      return "I/O error";
+    case FileFaultKind::ShortWrite:
+      return "short write";
   }
   return "?";
 }
@@ -35,8 +39,8 @@ struct FaultedRun {
 };
 
 inline std::ostream& operator<<(std::ostream& out, const FaultedRun& faulted) {
-  return out << "fault '" << FaultName(faulted.Kind) << "' at file operation " << faulted.Operation
-             << ": exit " << faulted.Run.ExitCode << ", " << faulted.Run.Err;
+  return out << "fault '" << FaultName(faulted.Kind) << "' at file operation " << faulted.Operation << ": exit "
+             << faulted.Run.ExitCode << ", " << faulted.Run.Err;
 }
 
 // Which faults a run is tried with. A long run (a whole session of the
@@ -63,8 +67,8 @@ inline void ForEveryFileFault(const std::function<void()>& prepare, const std::f
   ClearFileFaults();
   ASSERT_GT(operations, 0);
   for (long operation = 1; operation <= operations; ++operation) {
-    const bool oneKind = coverage == FaultCoverage::OneKindWhereItOnlyLooks &&
-                         OnlyLooks(log[static_cast<std::size_t>(operation - 1)]);
+    const bool oneKind =
+        coverage == FaultCoverage::OneKindWhereItOnlyLooks && OnlyLooks(log[static_cast<std::size_t>(operation - 1)]);
     for (std::size_t k = 0; k < std::size(EveryFileFaultKind); ++k) {
       if (oneKind && k != static_cast<std::size_t>(operation) % std::size(EveryFileFaultKind)) continue;
       const FileFaultKind kind = EveryFileFaultKind[k];

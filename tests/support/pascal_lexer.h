@@ -131,9 +131,12 @@ inline PascalLexing LexPascal(std::string_view source) {
       i = end + closer.size();
       continue;
     }
-    if (c == '}') problem("a closing brace outside a comment");
-    else if (c == '#') problem("# not followed by a character code");
-    else if (!IsCodeCharacter(c)) problem("character " + std::to_string(static_cast<unsigned char>(c)) + " in code");
+    if (c == '}')
+      problem("a closing brace outside a comment");
+    else if (c == '#')
+      problem("# not followed by a character code");
+    else if (!IsCodeCharacter(c))
+      problem("character " + std::to_string(static_cast<unsigned char>(c)) + " in code");
     if (c == '\n') ++line;
     out.Code += c;
     ++i;

@@ -28,10 +28,8 @@ int TextModeColourOfPaletteIndex(int index) {
   return kTextModeOfAnsi[static_cast<std::size_t>(index & 7)] | bright;
 }
 
-CellColours TextModeColours(const VTermColor& foreground, const VTermColor& background,
-                            bool bold, bool reverse) {
-  CellColours colours{TextModeColour(foreground, kDefaultForeground),
-                      TextModeColour(background, kDefaultBackground)};
+CellColours TextModeColours(const VTermColor& foreground, const VTermColor& background, bool bold, bool reverse) {
+  CellColours colours{TextModeColour(foreground, kDefaultForeground), TextModeColour(background, kDefaultBackground)};
   if (bold && colours.foreground >= 0 && colours.foreground < 8) colours.foreground += 8;
   if (reverse) std::swap(colours.foreground, colours.background);
   return colours;

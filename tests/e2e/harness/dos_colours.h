@@ -22,7 +22,6 @@ struct CellColours {
 // The colours a cell shows, in text-mode numbers: default colours are light
 // grey on black, bold brightens a dark foreground, reverse swaps the two.
 // Direct RGB colours and palette entries above 15 give kNotATextModeColour.
-CellColours TextModeColours(const VTermColor& foreground, const VTermColor& background,
-                            bool bold, bool reverse);
+CellColours TextModeColours(const VTermColor& foreground, const VTermColor& background, bool bold, bool reverse);
 
 }  // namespace kovra::e2e

@@ -7,9 +7,7 @@
 
 namespace kovra::e2e {
 
-std::vector<std::string> FaketimeWrapper(const std::string& timestamp) {
-  return {"faketime", timestamp};
-}
+std::vector<std::string> FaketimeWrapper(const std::string& timestamp) { return {"faketime", timestamp}; }
 
 std::vector<std::pair<std::string, std::string>> FakedClockEnvironment(const std::string& timestamp) {
   // $LIB is expanded by the dynamic loader to the library folder of the

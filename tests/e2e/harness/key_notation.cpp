@@ -10,11 +10,20 @@ namespace kovra::e2e {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, Key>, 14> kNamedKeys = {{
-    {"Enter", Key::Enter},   {"Esc", Key::Escape},   {"Tab", Key::Tab},
-    {"BS", Key::Backspace},  {"Up", Key::Up},        {"Down", Key::Down},
-    {"Left", Key::Left},     {"Right", Key::Right},  {"Ins", Key::Insert},
-    {"Del", Key::Delete},    {"Home", Key::Home},    {"End", Key::End},
-    {"PgUp", Key::PageUp},   {"PgDn", Key::PageDown},
+    {"Enter", Key::Enter},
+    {"Esc", Key::Escape},
+    {"Tab", Key::Tab},
+    {"BS", Key::Backspace},
+    {"Up", Key::Up},
+    {"Down", Key::Down},
+    {"Left", Key::Left},
+    {"Right", Key::Right},
+    {"Ins", Key::Insert},
+    {"Del", Key::Delete},
+    {"Home", Key::Home},
+    {"End", Key::End},
+    {"PgUp", Key::PageUp},
+    {"PgDn", Key::PageDown},
 }};
 
 [[noreturn]] void Reject(std::string_view notation, std::string_view why) {
@@ -26,10 +35,17 @@ Modifier TakeModifiers(std::string_view& name) {
   Modifier modifiers = Modifier::None;
   while (name.size() > 2 && name[1] == '-') {
     switch (name[0]) {
-      case 'C': modifiers = modifiers | Modifier::Ctrl; break;
-      case 'A': modifiers = modifiers | Modifier::Alt; break;
-      case 'S': modifiers = modifiers | Modifier::Shift; break;
-      default: return modifiers;
+      case 'C':
+        modifiers = modifiers | Modifier::Ctrl;
+        break;
+      case 'A':
+        modifiers = modifiers | Modifier::Alt;
+        break;
+      case 'S':
+        modifiers = modifiers | Modifier::Shift;
+        break;
+      default:
+        return modifiers;
     }
     name.remove_prefix(2);
   }

@@ -5,9 +5,20 @@ namespace kovra::e2e {
 
 // Keys of a PC keyboard that send more than a character.
 enum class Key {
-  Enter, Tab, Backspace, Escape,
-  Up, Down, Left, Right,
-  Insert, Delete, Home, End, PageUp, PageDown,
+  Enter,
+  Tab,
+  Backspace,
+  Escape,
+  Up,
+  Down,
+  Left,
+  Right,
+  Insert,
+  Delete,
+  Home,
+  End,
+  PageUp,
+  PageDown,
 };
 
 enum class Modifier : unsigned { None = 0, Shift = 1, Alt = 2, Ctrl = 4 };
@@ -24,10 +35,10 @@ constexpr bool HasModifier(Modifier set, Modifier one) {
 struct KeyStroke {
   enum class Kind { Text, Special, Function, Character };
   Kind kind = Kind::Text;
-  std::string text;           // Text: UTF-8
-  Key key = Key::Enter;       // Special
-  int function = 0;           // Function: 1..12
-  char32_t character = 0;     // Character
+  std::string text;        // Text: UTF-8
+  Key key = Key::Enter;    // Special
+  int function = 0;        // Function: 1..12
+  char32_t character = 0;  // Character
   Modifier modifiers = Modifier::None;
 
   static KeyStroke Typed(std::string utf8) { return {Kind::Text, std::move(utf8), {}, 0, 0, Modifier::None}; }

@@ -47,8 +47,7 @@ Milliseconds Remaining(Clock::time_point deadline) {
 
 std::string VariableName(std::string_view entry) { return std::string(entry.substr(0, entry.find('='))); }
 
-std::vector<std::string> ChildEnvironment(
-    const std::vector<std::pair<std::string, std::string>>& extra) {
+std::vector<std::string> ChildEnvironment(const std::vector<std::pair<std::string, std::string>>& extra) {
   std::vector<std::pair<std::string, std::string>> wanted = {
       {"TERM", "xterm-256color"}, {"LANG", "C.UTF-8"}, {"DONT_FAKE_MONOTONIC", "1"}};
   wanted.insert(wanted.end(), extra.begin(), extra.end());
@@ -61,8 +60,8 @@ std::vector<std::string> ChildEnvironment(
     if (!replaced(VariableName(*entry))) entries.emplace_back(*entry);
   }
   for (const auto& [name, value] : wanted) {
-    auto same = std::find_if(entries.begin(), entries.end(),
-                             [&](const std::string& e) { return VariableName(e) == name; });
+    auto same =
+        std::find_if(entries.begin(), entries.end(), [&](const std::string& e) { return VariableName(e) == name; });
     if (same != entries.end()) entries.erase(same);
     entries.push_back(name + "=" + value);
   }
@@ -107,20 +106,34 @@ ExitStatus StatusFrom(int waitStatus, const rusage& usage) {
 
 VTermKey VTermKeyOf(Key key) {
   switch (key) {
-    case Key::Enter: return VTERM_KEY_ENTER;
-    case Key::Tab: return VTERM_KEY_TAB;
-    case Key::Backspace: return VTERM_KEY_BACKSPACE;
-    case Key::Escape: return VTERM_KEY_ESCAPE;
-    case Key::Up: return VTERM_KEY_UP;
-    case Key::Down: return VTERM_KEY_DOWN;
-    case Key::Left: return VTERM_KEY_LEFT;
-    case Key::Right: return VTERM_KEY_RIGHT;
-    case Key::Insert: return VTERM_KEY_INS;
-    case Key::Delete: return VTERM_KEY_DEL;
-    case Key::Home: return VTERM_KEY_HOME;
-    case Key::End: return VTERM_KEY_END;
-    case Key::PageUp: return VTERM_KEY_PAGEUP;
-    case Key::PageDown: return VTERM_KEY_PAGEDOWN;
+    case Key::Enter:
+      return VTERM_KEY_ENTER;
+    case Key::Tab:
+      return VTERM_KEY_TAB;
+    case Key::Backspace:
+      return VTERM_KEY_BACKSPACE;
+    case Key::Escape:
+      return VTERM_KEY_ESCAPE;
+    case Key::Up:
+      return VTERM_KEY_UP;
+    case Key::Down:
+      return VTERM_KEY_DOWN;
+    case Key::Left:
+      return VTERM_KEY_LEFT;
+    case Key::Right:
+      return VTERM_KEY_RIGHT;
+    case Key::Insert:
+      return VTERM_KEY_INS;
+    case Key::Delete:
+      return VTERM_KEY_DEL;
+    case Key::Home:
+      return VTERM_KEY_HOME;
+    case Key::End:
+      return VTERM_KEY_END;
+    case Key::PageUp:
+      return VTERM_KEY_PAGEUP;
+    case Key::PageDown:
+      return VTERM_KEY_PAGEDOWN;
   }
   return VTERM_KEY_NONE;
 }
@@ -243,8 +256,7 @@ void PtyTerminal::SpawnChild(const StartOptions& options) {
   close(report[0]);
   if (got == static_cast<ssize_t>(sizeof failure)) {
     WaitExit(kDefaultTimeout);
-    std::string what = failure.step == kStepChdir ? "cannot enter " + workingDirectory
-                                                  : "cannot start " + argv.front();
+    std::string what = failure.step == kStepChdir ? "cannot enter " + workingDirectory : "cannot start " + argv.front();
     throw std::runtime_error(what + ": " + strerror(failure.error));
   }
 }
@@ -285,10 +297,18 @@ void PtyTerminal::SendChord(char32_t character, Modifier modifiers) {
 
 void PtyTerminal::SendStroke(const KeyStroke& stroke) {
   switch (stroke.kind) {
-    case KeyStroke::Kind::Text: SendText(stroke.text); break;
-    case KeyStroke::Kind::Special: SendKey(stroke.key, stroke.modifiers); break;
-    case KeyStroke::Kind::Function: SendFunctionKey(stroke.function, stroke.modifiers); break;
-    case KeyStroke::Kind::Character: SendChord(stroke.character, stroke.modifiers); break;
+    case KeyStroke::Kind::Text:
+      SendText(stroke.text);
+      break;
+    case KeyStroke::Kind::Special:
+      SendKey(stroke.key, stroke.modifiers);
+      break;
+    case KeyStroke::Kind::Function:
+      SendFunctionKey(stroke.function, stroke.modifiers);
+      break;
+    case KeyStroke::Kind::Character:
+      SendChord(stroke.character, stroke.modifiers);
+      break;
   }
 }
 
@@ -436,8 +456,7 @@ void PtyTerminal::Resize(int rows, int columns) {
 void PtyTerminal::CheckPosition(int column, int row) const {
   if (vterm_ == nullptr) throw std::logic_error("PtyTerminal not started");
   if (column < 1 || column > columns_ || row < 1 || row > rows_) {
-    throw std::out_of_range("no cell at column " + std::to_string(column) + ", row " +
-                            std::to_string(row));
+    throw std::out_of_range("no cell at column " + std::to_string(column) + ", row " + std::to_string(row));
   }
 }
 
@@ -512,9 +531,9 @@ std::string PtyTerminal::Dump() const {
   std::ostringstream out;
   if (vterm_ == nullptr) return "(terminal not started)\n";
   Position cursor = Cursor();
-  out << "screen " << columns_ << "x" << rows_ << ", cursor at column " << cursor.column << " row "
-      << cursor.row << (cursorVisible_ ? " (shown)" : " (hidden)")
-      << (alternateScreen_ ? ", alternate screen" : ", normal screen") << "\n";
+  out << "screen " << columns_ << "x" << rows_ << ", cursor at column " << cursor.column << " row " << cursor.row
+      << (cursorVisible_ ? " (shown)" : " (hidden)") << (alternateScreen_ ? ", alternate screen" : ", normal screen")
+      << "\n";
   for (int row = 1; row <= rows_; ++row) {
     std::string text = RowText(row);
     text.erase(text.find_last_not_of(' ') + 1);

@@ -1,5 +1,6 @@
 #pragma once
 #include <sys/types.h>
+#include <vterm.h>
 
 #include <chrono>
 #include <cstddef>
@@ -10,8 +11,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <vterm.h>
 
 #include "harness/dos_colours.h"
 #include "harness/keys.h"
@@ -36,10 +35,10 @@ struct StartOptions {
 };
 
 struct ExitStatus {
-  bool exited = false;       // true: ended with `code`; false: killed by `signal`
+  bool exited = false;  // true: ended with `code`; false: killed by `signal`
   int code = 0;
   int signal = 0;
-  long peakResidentKb = 0;   // the child's peak resident memory over its life
+  long peakResidentKb = 0;  // the child's peak resident memory over its life
 };
 
 struct Position {
@@ -76,7 +75,7 @@ class PtyTerminal {
   void SendText(std::string_view utf8);
   void SendKey(Key key, Modifier modifiers = Modifier::None);
   void SendFunctionKey(int number, Modifier modifiers = Modifier::None);  // 1..12
-  void SendChord(char32_t character, Modifier modifiers);  // Ctrl-C, Alt-X
+  void SendChord(char32_t character, Modifier modifiers);                 // Ctrl-C, Alt-X
   void SendCtrlC() { SendChord(U'c', Modifier::Ctrl); }
   void SendStroke(const KeyStroke& stroke);
   void SendKeys(std::string_view notation);  // see ParseKeyNotation
@@ -90,8 +89,7 @@ class PtyTerminal {
   // program ended without it holding.
   bool WaitFor(const std::function<bool()>& condition, Milliseconds timeout = kDefaultTimeout);
   bool WaitForText(std::string_view utf8, Milliseconds timeout = kDefaultTimeout);
-  bool WaitForTextAt(int column, int row, std::string_view utf8,
-                     Milliseconds timeout = kDefaultTimeout);
+  bool WaitForTextAt(int column, int row, std::string_view utf8, Milliseconds timeout = kDefaultTimeout);
 
   // Gives the terminal a new size, as dragging a terminal window does: the
   // program gets SIGWINCH and the emulator's screen takes the new size.
@@ -104,8 +102,8 @@ class PtyTerminal {
   // The row as code page 437 bytes; a character the code page lacks is 0.
   std::string RowCp437(int row) const;
   std::string TextAt(int column, int row, int cells) const;  // UTF-8
-  char32_t CharAt(int column, int row) const;  // a blank cell is U' '
-  int Cp437At(int column, int row) const;      // -1: not a code page 437 glyph
+  char32_t CharAt(int column, int row) const;                // a blank cell is U' '
+  int Cp437At(int column, int row) const;                    // -1: not a code page 437 glyph
   CellColours ColoursAt(int column, int row) const;
   int Foreground(int column, int row) const { return ColoursAt(column, row).foreground; }
   int Background(int column, int row) const { return ColoursAt(column, row).background; }

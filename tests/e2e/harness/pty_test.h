@@ -41,8 +41,7 @@ class PtyTest : public ::testing::Test {
   bool Quiet() { return terminal.PumpUntilQuiet(Milliseconds(100)); }
 
   // Starts `argv` in the test's folder.
-  void Launch(std::vector<std::string> argv,
-              std::vector<std::pair<std::string, std::string>> environment = {}) {
+  void Launch(std::vector<std::string> argv, std::vector<std::pair<std::string, std::string>> environment = {}) {
     StartOptions options;
     options.argv = std::move(argv);
     options.environment = std::move(environment);

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Checks that every C++ source is laid out as .clang-format says; prints the
+# files that are not and exits 1. scripts/check-format.sh --fix rewrites them.
+set -euo pipefail
+top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$top"
+mapfile -t sources < <(git ls-files '*.cpp' '*.h')
+if [ "${1:-}" = --fix ]; then
+  clang-format -i --style=file "${sources[@]}"
+  exit 0
+fi
+unformatted=()
+for f in "${sources[@]}"; do
+  clang-format --style=file "$f" | cmp -s - "$f" || unformatted+=("$f")
+done
+if [ ${#unformatted[@]} -gt 0 ]; then
+  echo "Not laid out as .clang-format says (scripts/check-format.sh --fix mends them):" >&2
+  printf '  %s\n' "${unformatted[@]}" >&2
+  exit 1
+fi
+echo "Layout: all ${#sources[@]} sources as .clang-format says"
