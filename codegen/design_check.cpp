@@ -141,12 +141,6 @@ void CheckNames(Problems& problems, const ModuleTable& table, int m) {
   }
 }
 
-// Menus, inputs and outputs name their children's units.
-bool UsesChildren(std::uint8_t type) { return type == ModuleMenu || type == ModuleInput || type == ModuleOutput; }
-bool WorksOnDictionary(std::uint8_t type) {
-  return type == ModuleInput || type == ModuleOutput || type == ModuleReport;
-}
-
 void CheckChildren(Problems& problems, const ModuleTable& table, int m) {
   const ModuleRecord& module = table.Module(m);
   const std::string where = "MODULE #" + Decimal(m) + ": CHILD ";
@@ -160,7 +154,7 @@ void CheckChildren(Problems& problems, const ModuleTable& table, int m) {
       problems.push_back(where + "1 IS THE MAIN PROGRAM");
     } else if (!InUse(table, child)) {
       problems.push_back(where + c + " HAS NO FILE NAME");
-    } else if (table.Module(child).Type > ModuleAlgorithm) {
+    } else if (TraitsOfType(table.Module(child).Type) == nullptr) {
       problems.push_back(where + c + " HAS NO MODULE TYPE");
     } else if (!seen.insert(child).second) {
       problems.push_back(where + c + " IS NAMED TWICE");
@@ -172,11 +166,14 @@ void CheckModule(Problems& problems, const ModuleTable& table, int m) {
   const ModuleRecord& module = table.Module(m);
   const std::string where = "MODULE #" + Decimal(m) + ": ";
   CheckNames(problems, table, m);
-  if (UsesChildren(module.Type)) CheckChildren(problems, table, m);
-  if (WorksOnDictionary(module.Type) && (module.Dictionary < 1 || module.Dictionary > DictionaryCount)) {
+  // A code no type has is not generated: nothing of it reaches the sources.
+  const ModuleTypeTraits* traits = TraitsOfType(module.Type);
+  if (traits == nullptr) return;
+  if (traits->HasChildren) CheckChildren(problems, table, m);
+  if (traits->UsesDictionary && (module.Dictionary < 1 || module.Dictionary > DictionaryCount)) {
     problems.push_back(where + "USER DATA # " + Decimal(module.Dictionary) + " IS NOT 1, 2 OR 3");
   }
-  if ((module.Type == ModuleInput || module.Type == ModuleOutput) && ScreenFormChild(table, m) == 0) {
+  if (traits->Format == TokenFormat::FieldTokens && ScreenFormChild(table, m) == 0) {
     problems.push_back(where + "HAS NO SCREEN FORM CHILD TO SHOW ITS FIELDS ON");
   }
 }
@@ -352,24 +349,23 @@ std::vector<std::string> TokenFileProblems(const DesignBlock& design, int m) {
   const ModuleRecord& module = design.ModuleTable.Module(m);
   const std::string where = "TOKEN FILE OF MODULE #" + Decimal(m) + ": ";
   const std::string tokenFile = TokenFileName(module);
-  switch (module.Type) {
-    case ModuleMenu:
+  const ModuleTypeTraits* traits = TraitsOfType(module.Type);
+  if (traits == nullptr) return problems;
+  switch (traits->Format) {
+    case TokenFormat::MenuDesign:
       CheckMenuDesign(problems, where, tokenFile);
       break;
-    case ModuleInput:
-    case ModuleOutput:
+    case TokenFormat::FieldTokens:
       CheckFieldTokens(problems, where, tokenFile, design, module);
       break;
-    case ModuleScreenForm:
+    case TokenFormat::FormTokens:
       CheckFormTokens(problems, where, tokenFile);
       break;
-    case ModuleReport:
+    case TokenFormat::ReportLayout:
       CheckReportToken(problems, where, tokenFile, design, module);
       break;
-    case ModuleAlgorithm:
+    case TokenFormat::AlgorithmChoice:
       CheckAlgorithmChoice(problems, where, tokenFile);
-      break;
-    default:
       break;
   }
   return problems;

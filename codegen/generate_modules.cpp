@@ -13,25 +13,24 @@ void GenerateModules(const ModuleTable& table, const DesignBlock& design) {
     const ModuleRecord& module = table.Module(m);
     if (module.FileName.Empty()) continue;
     const auto number = static_cast<std::uint8_t>(m);
-    switch (module.Type) {
-      case ModuleMenu:
+    const ModuleTypeTraits* traits = TraitsOfType(module.Type);
+    if (traits == nullptr) continue;  // a code no type has: nothing is generated
+    switch (traits->Format) {
+      case TokenFormat::MenuDesign:
         GenerateMenuUnit(table, number);
         break;
-      case ModuleInput:
-      case ModuleOutput:
+      case TokenFormat::FieldTokens:
         GenerateIOUnit(table, number, design);
         break;
-      case ModuleScreenForm:
+      case TokenFormat::FormTokens:
         GenerateScreenUnit(module, number);
         break;
-      case ModuleReport:
+      case TokenFormat::ReportLayout:
         GenerateReportUnit(module, number, design);
         break;
-      case ModuleAlgorithm:
+      case TokenFormat::AlgorithmChoice:
         GenerateAlgorithmUnit(module, number);
         break;
-      default:
-        break;  // no generator for other types
     }
   }
 }

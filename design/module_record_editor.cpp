@@ -17,8 +17,6 @@
 namespace kovra {
 namespace {
 
-constexpr std::uint8_t LastModuleType = ModuleAlgorithm;
-
 bool NameTaken(const std::string& name) { return FileExists(name + ".TKN") || FileExists(name + ".PAS"); }
 
 // Moves a module's token file to its new name; a failure ends the program
@@ -54,7 +52,7 @@ void ChooseType(ModuleRecord& module) {
     bool extended = false;
     const char key = ReadKeyExt(extended);
     if (!extended && key == '\r') return;
-    module.Type = static_cast<std::uint8_t>(module.Type >= LastModuleType ? ModuleMenu : module.Type + 1);
+    module.Type = static_cast<std::uint8_t>(module.Type + 1 >= ModuleTypeCount ? ModuleMenu : module.Type + 1);
   }
 }
 
@@ -93,9 +91,12 @@ void EditModuleRecord(ModuleRecord& module, int m) {
   EditFileName(module);
   EditCheckedLine(31, 5, module.ModuleName, 30, IsNameCharacter);
   if (!FileExists(TokenFileName(module)) && m != 1) ChooseType(module);
-  if (module.Type != ModuleScreenForm && module.Type != ModuleReport) EditChildren(module);
-  if (module.Type != ModuleMenu)
+  // A code no type has (a damaged project file) is asked for everything.
+  const ModuleTypeTraits* traits = TraitsOfType(module.Type);
+  if (traits == nullptr || traits->HasChildren) EditChildren(module);
+  if (traits == nullptr || traits->UsesDictionary) {
     module.Dictionary = NumberEntryValue(ReadNumberEntry(31, 11, 1), module.Dictionary, 1, 3, 1);
+  }
   for (int line = 0; line < 3; ++line) EditLineAt(31, 12 + line, module.Comments[line], 30);
 }
 

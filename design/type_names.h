@@ -3,12 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace kovra {
+#include "project/project_record.h"
 
-// The names of the module types 0..5, each padded with blanks to 11
-// characters, as the screens and MODULE.REP show them.
-inline constexpr std::array<std::string_view, 6> ModuleTypeNames = {"Menu       ", "Input      ", "Output     ",
-                                                                    "Screen Form", "Report     ", "Algorithm  "};
+namespace kovra {
 
 // The names of the dictionary field types 1..7 (index 0 is type 1), each
 // padded with blanks to 9 characters, as shown and reported.
@@ -18,7 +15,8 @@ inline constexpr std::array<std::string_view, 7> ElementTypeNames = {"STRING   "
 // The name of a stored module type; blanks of the same width for a code no
 // type has (a damaged project file).
 inline std::string_view ModuleTypeName(std::uint8_t type) {
-  return type < ModuleTypeNames.size() ? ModuleTypeNames[type] : "           ";
+  const ModuleTypeTraits* traits = TraitsOfType(type);
+  return traits != nullptr ? traits->Name : "           ";
 }
 
 // The name of a stored field type; blanks of the same width for a code no

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <string_view>
 
 #include "common/byte_image.h"
 #include "common/le_int.h"
@@ -40,6 +42,52 @@ enum ModuleType : std::uint8_t {
   ModuleReport = 4,
   ModuleAlgorithm = 5,
 };
+
+// What a module's token file holds.
+enum class TokenFormat : std::uint8_t {
+  MenuDesign,       // one menu design record
+  FormTokens,       // the form's tokens: colours, clears, texts, boxes, data fields
+  FieldTokens,      // the data-field tokens copied from the screen-form child
+  ReportLayout,     // one report token record
+  AlgorithmChoice,  // one text line: the number of the picked algorithm
+};
+
+// The designer [M] of the module excelerator starts on a module.
+enum class ImageDesigner : std::uint8_t {
+  MenuBuilder,
+  ScreenFormCopy,  // copies the screen form of the module's screen-form child
+  FormExcelerator,
+  ReportDesigner,
+  AlgorithmPick,
+};
+
+// Everything the workbench knows about one module type. The editor, the
+// design check, the generators and the designers' dispatch all ask here.
+struct ModuleTypeTraits {
+  std::string_view Name;  // padded to 11 characters, as the screens and MODULE.REP show it
+  bool HasChildren;       // the editor asks for its children, and the design check checks them
+  bool UsesDictionary;    // the editor asks for its User Data #, and the design check checks it
+  TokenFormat Format;
+  ImageDesigner Designer;
+};
+
+// Indexed by the type code.
+inline constexpr ModuleTypeTraits ModuleTypes[] = {
+    {"Menu       ", true, false, TokenFormat::MenuDesign, ImageDesigner::MenuBuilder},
+    {"Input      ", true, true, TokenFormat::FieldTokens, ImageDesigner::ScreenFormCopy},
+    {"Output     ", true, true, TokenFormat::FieldTokens, ImageDesigner::ScreenFormCopy},
+    {"Screen Form", false, true, TokenFormat::FormTokens, ImageDesigner::FormExcelerator},
+    {"Report     ", false, true, TokenFormat::ReportLayout, ImageDesigner::ReportDesigner},
+    {"Algorithm  ", true, true, TokenFormat::AlgorithmChoice, ImageDesigner::AlgorithmPick},
+};
+inline constexpr int ModuleTypeCount = static_cast<int>(std::size(ModuleTypes));
+static_assert(ModuleTypeCount == ModuleAlgorithm + 1, "one row per module type");
+
+// The traits of a stored type code; null for a code no type has (a damaged
+// project file), which each caller treats as it must.
+constexpr const ModuleTypeTraits* TraitsOfType(std::uint8_t type) {
+  return type < ModuleTypeCount ? &ModuleTypes[type] : nullptr;
+}
 
 // One slot of the module table; the slot is in use when FileName is not
 // empty. The token file and the generated unit are named after FileName.

@@ -138,13 +138,24 @@ INSTANTIATE_TEST_SUITE_P(
                    {"MODULE #1: CHILD 45 IS NO MODULE NUMBER", "MODULE #1: CHILD 1 IS THE MAIN PROGRAM",
                     "MODULE #1: CHILD 9 HAS NO FILE NAME", "MODULE #1: CHILD 2 IS NAMED TWICE",
                     "MODULE #1: CHILD 6 HAS NO MODULE TYPE"}},
-        DesignCase{"InputWithoutScreenFormAndBadDictionaryNumber",
+        DesignCase{
+            "InputWithoutScreenFormAndBadDictionaryNumber",
+            [](DesignFixture& f) {
+              f.Table().Module(2).Children[0] = 0;
+              f.Table().Module(2).Dictionary = 4;
+            },
+            {"MODULE #2: USER DATA # 4 IS NOT 1, 2 OR 3", "MODULE #2: HAS NO SCREEN FORM CHILD TO SHOW ITS FIELDS ON"}},
+        // Every type the editor asks children or a User Data # of has them
+        // checked, an algorithm's and a screen form's too; a menu's User
+        // Data # is never asked and never used.
+        DesignCase{"ChildrenAndDictionaryNumbersOfEveryTypeThatHasThem",
                    [](DesignFixture& f) {
-                     f.Table().Module(2).Children[0] = 0;
-                     f.Table().Module(2).Dictionary = 4;
+                     f.Module(4, "ALGO", "Compute", ModuleAlgorithm, {9}, 0);
+                     f.Table().Module(3).Dictionary = 5;
+                     f.Table().Module(1).Dictionary = 9;
                    },
-                   {"MODULE #2: USER DATA # 4 IS NOT 1, 2 OR 3",
-                    "MODULE #2: HAS NO SCREEN FORM CHILD TO SHOW ITS FIELDS ON"}}),
+                   {"MODULE #3: USER DATA # 5 IS NOT 1, 2 OR 3", "MODULE #4: CHILD 9 HAS NO FILE NAME",
+                    "MODULE #4: USER DATA # 0 IS NOT 1, 2 OR 3"}}),
     [](const auto& test) { return std::string(test.param.Name); });
 
 TEST(InitialValues, ConstantsOfEachType) {

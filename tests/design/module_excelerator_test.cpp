@@ -29,8 +29,10 @@ struct FakeDesigners {
 
   ModuleDesignerTable Table() {
     ModuleDesignerTable table{};
-    table[ModuleMenu] = [this](DesignBlock&, int m) { ran.push_back("menu " + std::to_string(m)); };
-    table[ModuleReport] = [this](DesignBlock& design, int m) {
+    DesignerEntry(table, ImageDesigner::MenuBuilder) = [this](DesignBlock&, int m) {
+      ran.push_back("menu " + std::to_string(m));
+    };
+    DesignerEntry(table, ImageDesigner::ReportDesigner) = [this](DesignBlock& design, int m) {
       ran.push_back("report " + std::to_string(m));
       design.ModuleTable.Module(m).Comments[0] = "designed";
     };
