@@ -54,7 +54,8 @@ std::string InitialValueProblem(const DictionaryField& field) {
     case FieldInteger:
       return IsIntegerConstant(value) ? "" : "INITIAL VALUE " + value + " IS NO INTEGER FROM -32768 TO 32767";
     case FieldReal:
-      return IsRealConstant(value) ? "" : "INITIAL VALUE " + value + " IS NO REAL NUMBER";
+      if (!IsRealNumeral(value)) return "INITIAL VALUE " + value + " IS NO REAL NUMBER";
+      return IsRealConstant(value) ? "" : "INITIAL VALUE " + value + " IS OUT OF THE RANGE OF A REAL (1.7E38)";
     case FieldBoolean:
       return IsBooleanConstant(value) ? "" : "INITIAL VALUE " + value + " IS NEITHER TRUE NOR FALSE";
     default:
@@ -311,7 +312,7 @@ bool IsIntegerConstant(std::string_view text) {
   return number >= -32768 && number <= 32767;
 }
 
-bool IsRealConstant(std::string_view text) {
+bool IsRealNumeral(std::string_view text) {
   const std::string value = Trimmed(text);
   std::string_view rest = WithoutSign(value);
   const std::size_t exponent = rest.find_first_of("Ee");
@@ -319,9 +320,13 @@ bool IsRealConstant(std::string_view text) {
   const std::size_t dot = mantissa.find('.');
   if (!AllDigits(mantissa.substr(0, dot))) return false;
   if (dot != std::string_view::npos && !AllDigits(mantissa.substr(dot + 1))) return false;
-  if (exponent != std::string_view::npos && !AllDigits(WithoutSign(rest.substr(exponent + 1)))) return false;
+  return exponent == std::string_view::npos || AllDigits(WithoutSign(rest.substr(exponent + 1)));
+}
+
+bool IsRealConstant(std::string_view text) {
+  if (!IsRealNumeral(text)) return false;
   // The range of the six-byte real the sources are written for.
-  const double number = std::strtod(value.c_str(), nullptr);
+  const double number = std::strtod(Trimmed(text).c_str(), nullptr);
   return number <= 1.7e38 && number >= -1.7e38;
 }
 

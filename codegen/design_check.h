@@ -28,6 +28,9 @@ std::vector<std::string> TokenFileProblems(const DesignBlock& design, int m);
 
 // Initial values a dictionary field's constant can have.
 bool IsIntegerConstant(std::string_view text);
+// A real number as Pascal writes one, of any size.
+bool IsRealNumeral(std::string_view text);
+// A real numeral within the range of the 6-byte real.
 bool IsRealConstant(std::string_view text);
 bool IsBooleanConstant(std::string_view text);
 

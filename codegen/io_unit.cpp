@@ -43,10 +43,12 @@ void Input(PascalSource& source, const std::string& name, const DictionaryField&
       break;
     case FieldInteger:
     case FieldReal:
-      // The number is edited as text that starts as the field's value, so
+      // The number is edited as text that starts as the field's value (a
+      // REAL with the field's decimals, never in scientific notation), so
       // that Enter alone keeps the value (an initial value included) rather
       // than whatever the text held before.
-      source.Line(b5 + "STR(" + name + ", NUMBER); GET_STRING(NUMBER," + Decimal(length) + ");");
+      source.Line(b5 + "STR(" + name + (field.Type == FieldReal ? ":0:" + Decimal(field.Decimals) : "") +
+                  ", NUMBER); GET_STRING(NUMBER," + Decimal(length) + ");");
       source.Lines({b20 + "VAL(NUMBER, " + name + ", ERR_NUM);", b20 + "NUMBER:='';",
                     b20 + "IF (ERR_NUM<>0) THEN " + name + (field.Type == FieldInteger ? ":=0;" : ":=0.0;")});
       break;

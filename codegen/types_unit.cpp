@@ -68,6 +68,23 @@ void WriteClearingLines(PascalSource& source, const DataDictionary& dictionary, 
   }
 }
 
+// The lines that cut the length byte of every string of dictionary d to
+// its field, and pass each nested record on to its own procedure: a record
+// read from a damaged file never shows more than its field holds.
+void WriteFittingLines(PascalSource& source, const DataDictionary& dictionary, int d) {
+  for (int row = 1; row <= FieldsPerDictionary; ++row) {
+    const DictionaryField& field = dictionary.Field(d, row);
+    if (field.Name.Empty()) continue;
+    const std::string name = "DATA." + field.Name.str();
+    if (field.Type == FieldString) {
+      const std::string size = Decimal(field.Size);
+      source.Line(Indent(5) + "IF LENGTH(" + name + ")>" + size + " THEN " + name + "[0]:=CHR(" + size + ");");
+    } else if (const int nested = NestedDictionary(field.Type); nested != 0) {
+      source.Line(Indent(5) + "FIT_USR_DATA" + Decimal(nested) + "(" + name + ");");
+    }
+  }
+}
+
 }  // namespace
 
 PascalSource TypesUnitSource(const DataDictionary& dictionary) {
@@ -83,12 +100,21 @@ PascalSource TypesUnitSource(const DataDictionary& dictionary) {
   for (int i = 1; i <= DictionaryCount; ++i) {
     source.Line("PROCEDURE CLR_USR_DATA" + Decimal(i) + "(VAR DATA:USR_DATA" + Decimal(i) + ");");
   }
+  source.Line("(* For a record read from a file: every string cut to its field *)");
+  for (int i = 1; i <= DictionaryCount; ++i) {
+    source.Line("PROCEDURE FIT_USR_DATA" + Decimal(i) + "(VAR DATA:USR_DATA" + Decimal(i) + ");");
+  }
   source.Lines({"", "IMPLEMENTATION", ""});
   for (int i = 1; i <= DictionaryCount; ++i) {
     source.Lines(
         {"PROCEDURE CLR_USR_DATA" + Decimal(i) + ";", "Begin ", Indent(5) + "WITH DATA DO", Indent(5) + "Begin "});
     WriteClearingLines(source, dictionary, i, 1);
     source.Lines({Indent(5) + "End; ", "End; ", ""});
+  }
+  for (int i = 1; i <= DictionaryCount; ++i) {
+    source.Lines({"PROCEDURE FIT_USR_DATA" + Decimal(i) + ";", "Begin "});
+    WriteFittingLines(source, dictionary, i);
+    source.Lines({"End; ", ""});
   }
   source.Line("END. (* END OF UNIT *)");
   return source;

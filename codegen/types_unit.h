@@ -4,8 +4,9 @@
 
 namespace kovra {
 
-// PROTYPES.PAS: a record type, a file type and a clearing procedure for
-// each of the three dictionaries. The dictionaries must have passed the
+// PROTYPES.PAS: a record type, a file type, a clearing procedure and a
+// procedure that fits a record read from a file to its fields, for each of
+// the three dictionaries. The dictionaries must have passed the
 // design check (no two hold each other, every initial value a constant of
 // its type).
 PascalSource TypesUnitSource(const DataDictionary& dictionary);

@@ -9,7 +9,12 @@
   size is not a whole number of records (damaged, or written before the
   record was changed), and waits for a key; a record that cannot be read
   is reported the same way and ends the reading, so that a damaged file
-  never stops the program.
+  never stops the program. A string whose length byte is beyond its field
+  (a damaged file) is cut to the field when its record is read.
+
+  Numbers never end the program: the processor's floating-point traps are
+  off, so that an infinity or a NaN read from a file is shown and added as
+  the run time writes it ("+Inf", "Nan"), never a run-time error.
 
   GET_STRING reads a text or a Boolean, so this unit overloads it, which
   the Turbo Pascal mode of Free Pascal allows only in its own mode. }
@@ -36,7 +41,9 @@ PROCEDURE PAUSE;
   back, Right and End forward over the old text, Home to its start; Enter
   ends, keeping the text up to the cursor. Enter alone keeps the old
   value and a single blank empties the field. Backspace at the start, and
-  a character typed into a full field, beep; the latter also ends it. }
+  a character typed into a full field, beep; the latter also ends it.
+  When it returns, the field on the screen shows the text it keeps, the
+  rest of the old text blanked. }
 PROCEDURE GET_STRING(VAR S: OPENSTRING; LEN: INTEGER); OVERLOAD;
 { The same for a Boolean field: an answer beginning with T or Y is TRUE,
   any other answer FALSE, Enter alone keeps it. }
@@ -57,8 +64,16 @@ PROCEDURE WRITE_USR2(VAR F: USR_FILE2; VAR DATA: USR_DATA2);
 PROCEDURE WRITE_USR3(VAR F: USR_FILE3; VAR DATA: USR_DATA3);
 
 { The number in S, as the standard VAL converts it, except that a whole
-  number beyond the range of INTEGER is a conversion error (CODE not 0,
-  the field unchanged) and not a range error that stops the program. }
+  number beyond the range of INTEGER, and a real number beyond the range
+  of the 6-byte real (1.7E38) or no number at all (NaN, Inf), are a
+  conversion error (CODE not 0, the field unchanged) and never stop the
+  program or reach a data file.
+  The generated units edit a number as text that starts as the field's
+  value written out (STR), then VAL it back. A field left without typing
+  (Enter alone, or only Home, End, Left and Right before Enter) keeps its
+  value exactly: when S is the text the last GET_STRING returned after
+  such an edit, VAL leaves the field as it is, even where the text showed
+  it rounded to the field's decimals or cut to the field's width. }
 PROCEDURE VAL(CONST S: STRING; VAR I: SMALLINT; VAR CODE: WORD); OVERLOAD;
 PROCEDURE VAL(CONST S: STRING; VAR R: REAL; VAR CODE: WORD); OVERLOAD;
 
@@ -75,6 +90,19 @@ CONST
   RIGHT_KEY = 77;
   END_KEY = 79;
   MESSAGE_ROW = 25;
+  SCREEN_COLUMNS = 80;
+  { The largest magnitude the 6-byte real holds. }
+  LARGEST_REAL = 1.7014118346046923E38;
+  { The x87 control word and the SSE control and status word with every
+    floating-point exception masked. }
+  X87_ALL_MASKED = $133F;
+  SSE_ALL_MASKED = $1F80;
+
+VAR
+  { Whether the last GET_STRING was left without a key that changes the
+    text, and the text it returned then. }
+  LEFT_UNTOUCHED: BOOLEAN;
+  UNTOUCHED_TEXT: STRING;
 
 { The number of the data file NAME is, 1 to 3, or 0 for another file. }
 FUNCTION DATA_FILE_NUMBER(CONST NAME: STRING): INTEGER;
@@ -146,12 +174,33 @@ BEGIN
   READ_KEY_EXT := KEY;
 END;
 
+{ The field at START_X, START_Y as it is kept: its text, then blanks over
+  what the field or the old text covered, within the screen's row. }
+PROCEDURE SHOW_FIELD(START_X, START_Y: INTEGER; CONST TEXT: STRING; FIELD_LEN, OLD_LEN: INTEGER);
+VAR WIDTH, ROOM, I: INTEGER;
+BEGIN
+  WIDTH := FIELD_LEN;
+  IF OLD_LEN > WIDTH THEN WIDTH := OLD_LEN;
+  IF LENGTH(TEXT) > WIDTH THEN WIDTH := LENGTH(TEXT);
+  { Up to the right edge; on the last row the last column is left alone,
+    since a character written there would scroll the screen. }
+  ROOM := SCREEN_COLUMNS - START_X + 1;
+  IF START_Y >= MESSAGE_ROW THEN DEC(ROOM);
+  IF WIDTH > ROOM THEN WIDTH := ROOM;
+  GOTOXY(START_X, START_Y);
+  FOR I := 1 TO WIDTH DO
+    IF I <= LENGTH(TEXT) THEN WRITE(TEXT[I]) ELSE WRITE(' ');
+END;
+
 PROCEDURE GET_STRING(VAR S: OPENSTRING; LEN: INTEGER);
 VAR OLD: STRING;
-    MAX_LEN, OLD_LEN, POS, NEW_LEN, I: INTEGER;
+    MAX_LEN, OLD_LEN, POS, NEW_LEN, I, START_X, START_Y: INTEGER;
     KEY: CHAR;
-    EXTENDED, ENTERED: BOOLEAN;
+    EXTENDED, ENTERED, TYPED: BOOLEAN;
 BEGIN
+  START_X := WHEREX;
+  START_Y := WHEREY;
+  TYPED := FALSE;
   MAX_LEN := LEN;
   IF MAX_LEN > HIGH(S) THEN MAX_LEN := HIGH(S);
   IF MAX_LEN < 0 THEN MAX_LEN := 0;
@@ -170,6 +219,7 @@ BEGIN
       BEGIN
         DEC(POS);
         WRITE(BACKSPACE);
+        TYPED := TRUE;
       END
       ELSE
         WRITE(BELL);
@@ -204,6 +254,7 @@ BEGIN
     ELSE
     BEGIN
       { Enter is written as a carriage return, as the line editor does. }
+      IF NOT ENTERED THEN TYPED := TRUE;
       IF POS < MAX_LEN THEN WRITE(KEY);
       INC(POS);
       IF POS <= MAX_LEN THEN S[POS] := KEY;
@@ -213,14 +264,17 @@ BEGIN
   IF (POS = MAX_LEN + 1) AND NOT ENTERED THEN WRITE(BELL);
   NEW_LEN := POS - 1;
   IF (NEW_LEN = 0) AND (OLD_LEN > 0) THEN
+    S := OLD
+  ELSE
   BEGIN
-    S := OLD;
-    EXIT;
+    S[0] := CHR(NEW_LEN);
+    { The characters after the text are blanks, as a written record keeps them. }
+    FOR I := NEW_LEN + 1 TO MAX_LEN DO S[I] := ' ';
+    IF (NEW_LEN = 1) AND (S[1] = ' ') THEN S[0] := #0;
   END;
-  S[0] := CHR(NEW_LEN);
-  { The characters after the text are blanks, as a written record keeps them. }
-  FOR I := NEW_LEN + 1 TO MAX_LEN DO S[I] := ' ';
-  IF (NEW_LEN = 1) AND (S[1] = ' ') THEN S[0] := #0;
+  LEFT_UNTOUCHED := NOT TYPED;
+  UNTOUCHED_TEXT := S;
+  SHOW_FIELD(START_X, START_Y, S, MAX_LEN, LENGTH(OLD));
 END;
 
 PROCEDURE GET_STRING(VAR B: BOOLEAN; LEN: INTEGER);
@@ -272,7 +326,11 @@ BEGIN
   READ(F, DATA);
   {$I+}
   CODE := IORESULT;
-  IF CODE = 0 THEN EXIT;
+  IF CODE = 0 THEN
+  BEGIN
+    FIT_USR_DATA1(DATA);
+    EXIT;
+  END;
   CLR_USR_DATA1(DATA);
   READING_FAILED(F, CODE);
 END;
@@ -284,7 +342,11 @@ BEGIN
   READ(F, DATA);
   {$I+}
   CODE := IORESULT;
-  IF CODE = 0 THEN EXIT;
+  IF CODE = 0 THEN
+  BEGIN
+    FIT_USR_DATA2(DATA);
+    EXIT;
+  END;
   CLR_USR_DATA2(DATA);
   READING_FAILED(F, CODE);
 END;
@@ -296,7 +358,11 @@ BEGIN
   READ(F, DATA);
   {$I+}
   CODE := IORESULT;
-  IF CODE = 0 THEN EXIT;
+  IF CODE = 0 THEN
+  BEGIN
+    FIT_USR_DATA3(DATA);
+    EXIT;
+  END;
   CLR_USR_DATA3(DATA);
   READING_FAILED(F, CODE);
 END;
@@ -316,17 +382,45 @@ BEGIN
   WRITE(F, DATA);
 END;
 
+{ True once after a GET_STRING left untouched, when S is what it returned. }
+FUNCTION KEPT_AS_IT_WAS(CONST S: STRING): BOOLEAN;
+BEGIN
+  KEPT_AS_IT_WAS := LEFT_UNTOUCHED AND (S = UNTOUCHED_TEXT);
+  LEFT_UNTOUCHED := FALSE;
+END;
+
+{ A conversion error at the end of the text, where the standard VAL puts
+  one; never 0, even for an empty text. }
+FUNCTION OUT_OF_RANGE_CODE(CONST S: STRING): WORD;
+BEGIN
+  IF LENGTH(S) = 0 THEN OUT_OF_RANGE_CODE := 1 ELSE OUT_OF_RANGE_CODE := LENGTH(S);
+END;
+
 PROCEDURE VAL(CONST S: STRING; VAR I: SMALLINT; VAR CODE: WORD);
 VAR WIDE: LONGINT;
 BEGIN
+  CODE := 0;
+  IF KEPT_AS_IT_WAS(S) THEN EXIT;
   SYSTEM.VAL(S, WIDE, CODE);
-  IF (CODE = 0) AND ((WIDE < -32768) OR (WIDE > 32767)) THEN CODE := LENGTH(S);
+  IF (CODE = 0) AND ((WIDE < -32768) OR (WIDE > 32767)) THEN CODE := OUT_OF_RANGE_CODE(S);
   IF CODE = 0 THEN I := WIDE;
 END;
 
 PROCEDURE VAL(CONST S: STRING; VAR R: REAL; VAR CODE: WORD);
+VAR WIDE: REAL;
 BEGIN
-  SYSTEM.VAL(S, R, CODE);
+  CODE := 0;
+  IF KEPT_AS_IT_WAS(S) THEN EXIT;
+  SYSTEM.VAL(S, WIDE, CODE);
+  { NaN is the one value not equal to itself; an infinity is beyond the
+    largest real. }
+  IF (CODE = 0) AND ((WIDE <> WIDE) OR (ABS(WIDE) > LARGEST_REAL)) THEN CODE := OUT_OF_RANGE_CODE(S);
+  IF CODE = 0 THEN R := WIDE;
 END;
 
+BEGIN
+  LEFT_UNTOUCHED := FALSE;
+  UNTOUCHED_TEXT := '';
+  SET8087CW(X87_ALL_MASKED);
+  SETMXCSR(SSE_ALL_MASKED);
 END.

@@ -112,12 +112,14 @@ INSTANTIATE_TEST_SUITE_P(
                      f.Field(1, 4, "BIG", FieldInteger, 5, 0, "40000");
                      f.Field(1, 5, "PRICE", FieldReal, 5, 2, "1,5");
                      f.Field(1, 6, "PAID", FieldBoolean, 1, 0, "T");
+                     f.Field(1, 8, "HUGE", FieldReal, 8, 2, "1E999");
                      f.Field(1, 7, "QUOTE", FieldString, 5, 0, "IT'S");  // a text may hold anything
                    },
                    {"DICTIONARY 1, FIELD COUNT: INITIAL VALUE ABC IS NO INTEGER FROM -32768 TO 32767",
                     "DICTIONARY 1, FIELD BIG: INITIAL VALUE 40000 IS NO INTEGER FROM -32768 TO 32767",
                     "DICTIONARY 1, FIELD PRICE: INITIAL VALUE 1,5 IS NO REAL NUMBER",
-                    "DICTIONARY 1, FIELD PAID: INITIAL VALUE T IS NEITHER TRUE NOR FALSE"}},
+                    "DICTIONARY 1, FIELD PAID: INITIAL VALUE T IS NEITHER TRUE NOR FALSE",
+                    "DICTIONARY 1, FIELD HUGE: INITIAL VALUE 1E999 IS OUT OF THE RANGE OF A REAL (1.7E38)"}},
         DesignCase{"DictionariesThatHoldEachOther",
                    [](DesignFixture& f) {
                      f.Field(1, 3, "OTHER", FieldRecordOfDictionary2);

@@ -90,6 +90,25 @@ TEST_F(Generators, RecordTypesAreDeclaredAfterTheRecordsTheyHold) {
   EXPECT_EQ(with[3], "               End; ");
 }
 
+// A record read from a file has every string's length cut to its field,
+// nested records through their own procedure.
+TEST_F(Generators, TypesUnitFitsEveryStringOfARecordReadToItsField) {
+  f_.Field(1, 1, "NAME", FieldString, 20);
+  f_.Field(1, 2, "COUNT", FieldInteger, 5);
+  f_.Field(1, 3, "ADDRESS", FieldRecordOfDictionary2);
+  f_.Field(2, 1, "CITY", FieldString, 15);
+  const std::vector<std::string> lines = CrLfLinesOf(TypesUnitSource(f_.Dictionary()).Text());
+  const auto fit = std::find(lines.begin(), lines.end(), "PROCEDURE FIT_USR_DATA1;");
+  ASSERT_NE(fit, lines.end());
+  EXPECT_EQ(fit[1], "Begin ");
+  EXPECT_EQ(fit[2], "     IF LENGTH(DATA.NAME)>20 THEN DATA.NAME[0]:=CHR(20);");
+  EXPECT_EQ(fit[3], "     FIT_USR_DATA2(DATA.ADDRESS);");
+  EXPECT_EQ(fit[4], "End; ");
+  const auto nested = std::find(lines.begin(), lines.end(), "PROCEDURE FIT_USR_DATA2;");
+  ASSERT_NE(nested, lines.end());
+  EXPECT_EQ(nested[2], "     IF LENGTH(DATA.CITY)>15 THEN DATA.CITY[0]:=CHR(15);");
+}
+
 TEST_F(Generators, TypesUnitConsoleLine) {
   BuildTypesUnit(f_.Design());
   EXPECT_EQ(ScreenRows(1, 1), "Building Source Code for Data from Data Dictionary.....PROTYPES....Done!\n");
@@ -175,7 +194,14 @@ INSTANTIATE_TEST_SUITE_P(
                "",
                {b20 + "GOTOXY ( 5, 3);     STR(NAME, NUMBER); GET_STRING(NUMBER,20);",
                 b20 + "VAL(NUMBER, NAME, ERR_NUM);", b20 + "NUMBER:='';", b20 + "IF (ERR_NUM<>0) THEN NAME:=0;"}},
-        IOCase{"RealInput", ModuleInput, FieldReal, "", {b20 + "IF (ERR_NUM<>0) THEN NAME:=0.0;"}},
+        // A REAL starts as its value with the field's decimals, never in
+        // scientific notation.
+        IOCase{"RealInput",
+               ModuleInput,
+               FieldReal,
+               "",
+               {b20 + "GOTOXY ( 5, 3);     STR(NAME:0:2, NUMBER); GET_STRING(NUMBER,20);",
+                b20 + "VAL(NUMBER, NAME, ERR_NUM);", b20 + "NUMBER:='';", b20 + "IF (ERR_NUM<>0) THEN NAME:=0.0;"}},
         IOCase{"BooleanInputReadsFiveCharacters",
                ModuleInput,
                FieldBoolean,

@@ -251,6 +251,113 @@ TEST_F(GeneratedSystem, MenusEntryBrowseAndReportInATerminal) {
   EXPECT_EQ(data.st_size % 2, 0) << "two whole records";
 }
 
+// Values edited in place, as a user corrects a record before answering
+// yes: a shorter text over a longer one, a number that is no number, and a
+// REAL price left with End and Enter. The screen shows what is kept, and
+// the price keeps every digit typed.
+TEST_F(GeneratedSystem, AFieldShowsWhatIsKeptAndAPriceLeftAsItWasKeepsItsValue) {
+  StartOrderSystem();
+  ASSERT_TRUE(SeeAt(35, 6, "Order System"));
+  terminal.SendText("d");
+  ASSERT_TRUE(SeeAt(36, 6, "Data Entry"));
+  terminal.SendText("a");
+  ASSERT_TRUE(SeeAt(1, 25, "USRFILE1.DBF does not exist yet."));
+  terminal.SendText(" ");
+  ASSERT_TRUE(SeeAt(5, 7, "City:"));
+  const auto check = [&] {
+    ASSERT_TRUE(SeeAt(25, 25, "ABOVE DATA CORRECT (Y/N) ?"));
+    terminal.SendText("n");
+    ASSERT_TRUE(Until([&] { return terminal.TextAt(25, 25, 5) != "ABOVE"; }));
+  };
+  terminal.SendText("JoyceEN\r\r2.95\rParis\r");
+  check();
+  terminal.SendText("Joyce\r");
+  terminal.SendKey(Key::End);
+  terminal.SendText("\rx\r\r");
+  ASSERT_TRUE(SeeAt(25, 25, "ABOVE DATA CORRECT (Y/N) ?"));
+  EXPECT_EQ(terminal.TextAt(20, 4, 20), "Joyce               ");
+  EXPECT_EQ(terminal.TextAt(20, 5, 4), "1   ");
+  EXPECT_EQ(terminal.TextAt(20, 6, 8), "x       ");
+  terminal.SendText("n");
+  terminal.SendText("\r\r1234.567\r\r");
+  check();
+  terminal.SendText("\r\r");
+  terminal.SendKey(Key::End);
+  terminal.SendText("\r\r");
+  ASSERT_TRUE(SeeAt(25, 25, "ABOVE DATA CORRECT (Y/N) ?"));
+  EXPECT_EQ(terminal.TextAt(20, 6, 8), "1234.57 ");
+  terminal.SendText("y");
+  ASSERT_TRUE(SeeAt(25, 25, "ENTER MORE DATA (Y/N) ?"));
+  terminal.SendText("n");
+  ASSERT_TRUE(SeeAt(36, 6, "Data Entry"));
+
+  // The report shows the price as stored, to three decimals in its total.
+  terminal.SendKey(Key::Escape);
+  ASSERT_TRUE(SeeAt(35, 6, "Order System"));
+  terminal.SendText("r");
+  ASSERT_TRUE(SeeAt(38, 6, "Reports"));
+  terminal.SendText("r");
+  ASSERT_TRUE(SeeAt(25, 23, "Please Press any key to Continue."));
+  EXPECT_EQ(Row(9), Placed({{1, "Joyce"}, {24, "   1"}, {31, " 1234.57"}, {42, "Paris"}}));
+  terminal.SendText(" ");
+  ASSERT_TRUE(SeeAt(38, 6, "Reports"));
+  terminal.SendKey(Key::Escape);
+  terminal.SendKey(Key::Escape);
+  ASSERT_TRUE(terminal.WaitExit());
+}
+
+// A damaged data file, written by a program compiled over the system's own
+// types unit: two prices of 1E308 (their sum is beyond any real), a NaN and
+// a customer whose length byte says 255. Browsing and the report show them,
+// and the system goes on.
+TEST_F(GeneratedSystem, ADamagedDataFileIsShownAndTotalledWithoutEndingTheSystem) {
+  fs::copy_file(built_->Path() / "PROTYPES.PAS", folder.Path() / "PROTYPES.PAS");
+  WriteFileBytes(
+      (folder.Path() / "DAMAGE.PAS").string(),
+      "PROGRAM DAMAGE;\r\nUSES PROTYPES;\r\nVAR F: USR_FILE1; DATA: USR_DATA1; ZERO: REAL;\r\nBegin\r\n"
+      "  SET8087CW($133F);\r\n  SETMXCSR($1F80);\r\n  ASSIGN(F, 'USRFILE1.DBF');\r\n  REWRITE(F);\r\n  "
+      "CLR_USR_DATA1(DATA);\r\n"
+      "  FILLCHAR(DATA.CUSTOMER, SIZEOF(DATA.CUSTOMER), 'W');\r\n  DATA.CUSTOMER[0] := #255;\r\n"
+      "  DATA.SHIP.CITY := 'Oslo';\r\n  DATA.PRICE := 1E308;\r\n  WRITE(F, DATA);\r\n  WRITE(F, DATA);\r\n"
+      "  ZERO := 0.0;\r\n  DATA.CUSTOMER := 'Nobody';\r\n  DATA.PRICE := ZERO / ZERO;\r\n  WRITE(F, DATA);\r\n"
+      "  CLOSE(F);\r\nEND.\r\n");
+  const kovra::testing::ProgramRun compile = kovra::testing::RunProgram(
+      "/bin/sh", {"-c", "cd '" + folder.Path().string() + "' && fpc -Mtp DAMAGE.PAS && ./DAMAGE"});
+  ASSERT_EQ(compile.ExitCode, 0) << compile.Out << compile.Err;
+
+  StartOrderSystem();
+  ASSERT_TRUE(SeeAt(35, 6, "Order System"));
+  terminal.SendText("d");
+  ASSERT_TRUE(SeeAt(36, 6, "Data Entry"));
+  terminal.SendText("b");
+  ASSERT_TRUE(SeeAt(25, 25, "DISPLAY MORE DATA (Y/N) ?"));
+  EXPECT_EQ(terminal.TextAt(20, 4, 21), std::string(20, 'W') + " ") << "cut to the field's 20 characters";
+  EXPECT_EQ(terminal.TextAt(20, 6, 9), " 1.0E+308");
+  terminal.SendText("y");
+  terminal.SendText("y");
+  ASSERT_TRUE(SeeAt(20, 4, "Nobody"));
+  EXPECT_EQ(terminal.TextAt(20, 6, 3), "Nan");
+  terminal.SendText("y");
+  ASSERT_TRUE(SeeAt(36, 6, "Data Entry"));
+
+  terminal.SendKey(Key::Escape);
+  ASSERT_TRUE(SeeAt(35, 6, "Order System"));
+  terminal.SendText("r");
+  ASSERT_TRUE(SeeAt(38, 6, "Reports"));
+  terminal.SendText("r");
+  ASSERT_TRUE(SeeAt(25, 23, "Please Press any key to Continue."));
+  EXPECT_EQ(Row(9).substr(0, 23), std::string(20, 'W') + "   ");
+  EXPECT_EQ(Row(11).substr(30, 8), "     Nan");
+  EXPECT_EQ(Row(18), Placed({{23, "    3"}, {30, "      Nan"}})) << "the total of a NaN";
+  terminal.SendText(" ");
+  ASSERT_TRUE(SeeAt(38, 6, "Reports"));
+  terminal.SendKey(Key::Escape);
+  terminal.SendKey(Key::Escape);
+  const std::optional<ExitStatus> status = terminal.WaitExit();
+  ASSERT_TRUE(status && status->exited);
+  EXPECT_EQ(status->code, 0);
+}
+
 // A terminal too small for the screen shows a request until it is enlarged.
 TEST_F(GeneratedSystem, AsksForALargerTerminalAndRedrawsWhenItGrows) {
   StartOrderSystem();

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "codegen/types_unit.h"
+#include "tests/codegen/design_fixture.h"
 #include "tests/pascal/pascal_program.h"
 #include "tests/support/tool_failure_cases.h"
 
@@ -14,19 +16,18 @@
 namespace kovra::testing {
 namespace {
 
-const std::string kTypesUnit =
-    "UNIT PROTYPES;\r\n\r\nINTERFACE\r\n\r\nTYPE\r\n"
-    "     USR_DATA1 = RECORD\r\n          NAME:STRING   [10];\r\n          AGE:INTEGER  ;\r\n     END;\r\n"
-    "     USR_DATA2 = RECORD\r\n          FLAG:BOOLEAN  ;\r\n     END;\r\n"
-    "     USR_DATA3 = RECORD\r\n          FLAG:BOOLEAN  ;\r\n     END;\r\n"
-    "     USR_FILE1 = FILE OF USR_DATA1;\r\n     USR_FILE2 = FILE OF USR_DATA2;\r\n"
-    "     USR_FILE3 = FILE OF USR_DATA3;\r\n\r\n"
-    "PROCEDURE CLR_USR_DATA1(VAR DATA:USR_DATA1);\r\nPROCEDURE CLR_USR_DATA2(VAR DATA:USR_DATA2);\r\n"
-    "PROCEDURE CLR_USR_DATA3(VAR DATA:USR_DATA3);\r\n\r\nIMPLEMENTATION\r\n\r\n"
-    "PROCEDURE CLR_USR_DATA1;\r\nBegin\r\n     WITH DATA DO\r\n     Begin\r\n          NAME:= '';\r\n"
-    "          AGE:= 0;\r\n     End;\r\nEnd;\r\n"
-    "PROCEDURE CLR_USR_DATA2;\r\nBegin\r\n     DATA.FLAG:= FALSE;\r\nEnd;\r\n"
-    "PROCEDURE CLR_USR_DATA3;\r\nBegin\r\n     DATA.FLAG:= FALSE;\r\nEnd;\r\n\r\nEND. (* END OF UNIT *)\r\n";
+// The types unit as the generator writes it: a name and an age, a price,
+// and a record that holds another.
+std::string TypesUnit() {
+  DesignFixture f;
+  f.Field(1, 1, "NAME", FieldString, 10);
+  f.Field(1, 2, "AGE", FieldInteger, 5);
+  f.Field(1, 3, "PRICE", FieldReal, 8, 2);
+  f.Field(1, 4, "HOME", FieldRecordOfDictionary2);
+  f.Field(2, 1, "CITY", FieldString, 6);
+  f.Field(3, 1, "FLAG", FieldBoolean);
+  return TypesUnitSource(f.Dictionary()).Text();
+}
 
 // EDIT(old value, length) edits a STRING[10] and writes "[value] length".
 const std::string kProgramHead =
@@ -98,7 +99,7 @@ std::string EditKeys() {
 
 TEST(CompanionUnits, GetStringEditsAsTheWorkbenchsLineEditorAndGetChoiceFlagsExtendedKeys) {
   TempFolder folder;
-  WriteFileBytes("PROTYPES.PAS", kTypesUnit);
+  WriteFileBytes("PROTYPES.PAS", TypesUnit());
   const ProgramRun build = BuildWithMakepro(EditProgram());
   ASSERT_EQ(build.ExitCode, 0) << build.Out << build.Err;
 
@@ -121,7 +122,7 @@ TEST(CompanionUnits, GetStringEditsAsTheWorkbenchsLineEditorAndGetChoiceFlagsExt
 // reading on past the last whole record.
 TEST(CompanionUnits, ReportAMissingOrDamagedDataFileAndReadingPastItsEnd) {
   TempFolder folder;
-  WriteFileBytes("PROTYPES.PAS", kTypesUnit);
+  WriteFileBytes("PROTYPES.PAS", TypesUnit());
   const ProgramRun build = BuildWithMakepro(
       "PROGRAM MAIN;\r\nUSES CRT, PROTYPES, PROSOURC;\r\n"
       "VAR R: TEXT; F: USR_FILE1; RAW: FILE; DATA: USR_DATA1; I: INTEGER;\r\nBegin\r\n"
@@ -147,6 +148,106 @@ TEST(CompanionUnits, ReportAMissingOrDamagedDataFileAndReadingPastItsEnd) {
             std::string::npos)
       << run.Out;
   EXPECT_EQ(run.Out.find("KEYS.IN"), std::string::npos) << "no report on a file that is not a data file";
+}
+
+// A number field as the generated input units edit it: the text starts as
+// the value written out, is edited, and is converted back; a conversion
+// error clears the field.
+struct NumberCase {
+  std::string Type;  // "REAL" or "INTEGER"
+  std::string Start;
+  int Decimals;
+  int Length;
+  std::string Keys;
+  std::string Result;  // the field afterwards, REAL with four decimals
+};
+
+const std::vector<NumberCase> kNumbers = {
+    // Left without typing: the value exactly as it was, even where the
+    // text showed it rounded or cut to the field's width.
+    {"REAL", "1234.5", 2, 8, "\r", "1234.5000"},
+    {"REAL", "1234.5", 2, 8, kEnd + "\r", "1234.5000"},
+    {"REAL", "1234.567", 2, 8, kEnd + "\r", "1234.5670"},
+    {"REAL", "1234.5", 2, 8, kRight + kRight + "\r", "1234.5000"},
+    {"REAL", "1234.5", 2, 4, kEnd + "\r", "1234.5000"},
+    {"REAL", "1234.5", 2, 8, kHome + kRight + kLeft + "\r", "1234.5000"},
+    {"INTEGER", "12345", 0, 3, kEnd + "\r", "12345"},
+    {"INTEGER", "12345", 0, 3, "\r", "12345"},
+    // Typed: what was typed, up to the cursor.
+    {"REAL", "0", 2, 8, "7.25\r", "7.2500"},
+    {"REAL", "1234.5", 2, 8, kEnd + "\x08\x08" + "9\r", "1234.9000"},
+    {"REAL", "1234.5", 2, 8, "-3.5E2\r", "-350.0000"},
+    {"INTEGER", "12", 0, 5, "7\r", "7"},
+    // Beyond the 6-byte real or no number at all: a conversion error.
+    {"REAL", "5", 2, 8, "1E999\r", "0.0000"},
+    {"REAL", "5", 2, 8, "NaN\r", "0.0000"},
+    {"REAL", "5", 2, 8, "Inf\r", "0.0000"},
+    {"REAL", "5", 2, 8, "-2E38\r", "0.0000"},
+    {"REAL", "5", 2, 8, "1E-3\r", "0.0010"},
+    {"INTEGER", "5", 0, 5, "99999\r", "0"},
+};
+
+std::string NumberProgram() {
+  std::string program =
+      "PROGRAM MAIN;\r\nUSES CRT, PROTYPES, PROSOURC;\r\nVAR R: TEXT; NUMBER: STRING[30]; ERR_NUM: WORD;\r\n"
+      "PROCEDURE EDIT_REAL(X: REAL; D, LEN: INTEGER);\r\nBegin\r\n"
+      "  STR(X:0:D, NUMBER); GET_STRING(NUMBER,LEN);\r\n  VAL(NUMBER, X, ERR_NUM);\r\n  NUMBER:='';\r\n"
+      "  IF (ERR_NUM<>0) THEN X:=0.0;\r\n  WRITELN(R, X:0:4);\r\nEnd;\r\n"
+      "PROCEDURE EDIT_INTEGER(X: INTEGER; LEN: INTEGER);\r\nBegin\r\n"
+      "  STR(X, NUMBER); GET_STRING(NUMBER,LEN);\r\n  VAL(NUMBER, X, ERR_NUM);\r\n  NUMBER:='';\r\n"
+      "  IF (ERR_NUM<>0) THEN X:=0;\r\n  WRITELN(R, X);\r\nEnd;\r\n"
+      "Begin\r\n  ASSIGN(R, 'RESULT.TXT');\r\n  REWRITE(R);\r\n";
+  for (const NumberCase& number : kNumbers) {
+    program += number.Type == "REAL" ? "  EDIT_REAL(" + number.Start + ", " + std::to_string(number.Decimals) + ", "
+                                     : "  EDIT_INTEGER(" + number.Start + ", ";
+    program += std::to_string(number.Length) + ");\r\n";
+  }
+  return program + "  CLOSE(R);\r\nEND.\r\n";
+}
+
+TEST(CompanionUnits, ANumberLeftWithoutTypingKeepsItsValueAndOneOutOfRangeIsAConversionError) {
+  TempFolder folder;
+  WriteFileBytes("PROTYPES.PAS", TypesUnit());
+  const ProgramRun build = BuildWithMakepro(NumberProgram());
+  ASSERT_EQ(build.ExitCode, 0) << build.Out << build.Err;
+  std::string keys;
+  std::string expected;
+  for (const NumberCase& number : kNumbers) {
+    keys += number.Keys;
+    expected += number.Result + "\n";
+  }
+  const ProgramRun run = RunWithKeys(keys);
+  EXPECT_EQ(run.ExitCode, 0) << run.Err;
+  EXPECT_EQ(ReadFileBytes("RESULT.TXT"), expected);
+}
+
+// A damaged data file: NaN, infinities, sums beyond the largest real and a
+// length byte beyond its field are read, shown and added without ending
+// the program; the string is cut to its field, the nested one too.
+TEST(CompanionUnits, DamagedValuesAreReadShownAndAddedWithoutEndingTheProgram) {
+  TempFolder folder;
+  WriteFileBytes("PROTYPES.PAS", TypesUnit());
+  const ProgramRun build = BuildWithMakepro(
+      "PROGRAM MAIN;\r\nUSES CRT, PROTYPES, PROSOURC;\r\n"
+      "VAR R: TEXT; F: USR_FILE1; DATA: USR_DATA1; TOTAL: REAL; I: INTEGER;\r\nBegin\r\n"
+      "  ASSIGN(R, 'RESULT.TXT');\r\n  REWRITE(R);\r\n"
+      "  ASSIGN(F, 'USRFILE1.DBF');\r\n  REWRITE(F);\r\n  CLR_USR_DATA1(DATA);\r\n"
+      "  FILLCHAR(DATA.NAME, SIZEOF(DATA.NAME), 'A');\r\n  DATA.NAME[0] := #255;\r\n"
+      "  FILLCHAR(DATA.HOME.CITY, SIZEOF(DATA.HOME.CITY), 'B');\r\n  DATA.HOME.CITY[0] := #200;\r\n"
+      "  DATA.PRICE := 1E308;\r\n  WRITE_USR1(F, DATA);\r\n  WRITE_USR1(F, DATA);\r\n"
+      "  DATA.PRICE := 0.0;\r\n  DATA.PRICE := DATA.PRICE / DATA.PRICE;\r\n  WRITE_USR1(F, DATA);\r\n"
+      "  CLOSE(F);\r\n"
+      "  RESET(F);\r\n  TOTAL := 0.0;\r\n  FOR I := 1 TO 3 DO\r\n  Begin\r\n    READ_USR1(F, DATA);\r\n"
+      "    TOTAL := TOTAL + DATA.PRICE;\r\n"
+      "    WRITELN(R, LENGTH(DATA.NAME), ' ', DATA.NAME, ' ', DATA.HOME.CITY, ' ', DATA.PRICE:8:2, "
+      "' ', TOTAL:9:2);\r\n  End;\r\n  CLOSE(F);\r\n  CLOSE(R);\r\nEND.\r\n");
+  ASSERT_EQ(build.ExitCode, 0) << build.Out << build.Err;
+  const ProgramRun run = RunWithKeys("");
+  EXPECT_EQ(run.ExitCode, 0) << run.Out << run.Err;
+  EXPECT_EQ(ReadFileBytes("RESULT.TXT"),
+            "10 AAAAAAAAAA BBBBBB  1.0E+308  1.0E+308\n"
+            "10 AAAAAAAAAA BBBBBB  1.0E+308      +Inf\n"
+            "10 AAAAAAAAAA BBBBBB      Nan       Nan\n");
 }
 
 }  // namespace
