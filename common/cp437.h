@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace kovra {
 
@@ -10,5 +12,11 @@ char32_t Cp437ToUnicode(std::uint8_t byte);
 // The code page 437 byte for a Unicode character, or -1 when the code page
 // has no such character.
 int UnicodeToCp437(char32_t ch);
+
+// A character in UTF-8 (characters of the Basic Multilingual Plane).
+std::string Utf8(char32_t ch);
+
+// Code page 437 text in UTF-8, every byte as the screen shows it.
+std::string Cp437TextToUtf8(std::string_view text);
 
 }  // namespace kovra

@@ -6,6 +6,7 @@
 #include "common/console.h"
 #include "common/report_file.h"
 #include "design/module_cycle.h"
+#include "design/structure_chart.h"
 #include "shell/keys.h"
 
 namespace kovra {
@@ -41,6 +42,7 @@ void SendTree(const ModuleTable& table) {
     ReportFile report("VTOC.REP");
     WriteTree(table, [&](std::string_view line) { report.WriteLine(line); });
     report.Close();
+    WriteStructureChart(table);
   } else {
     WriteTree(table, [&](std::string_view line) { crt.WriteLn(line); });
   }

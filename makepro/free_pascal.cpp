@@ -1,13 +1,12 @@
 #include "makepro/free_pascal.h"
 
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
-#include <string_view>
+
+#include "common/program_search.h"
 
 namespace kovra {
 namespace {
@@ -20,11 +19,6 @@ void PassOnToCompiler(int signal) {
   if (g_compiler > 0) kill(static_cast<pid_t>(g_compiler), signal);
 }
 
-bool IsExecutableFile(const std::string& path) {
-  struct stat status {};
-  return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && access(path.c_str(), X_OK) == 0;
-}
-
 void SetHandler(int signal, void (*handler)(int), struct sigaction* previous) {
   struct sigaction action {};
   action.sa_handler = handler;
@@ -34,21 +28,7 @@ void SetHandler(int signal, void (*handler)(int), struct sigaction* previous) {
 
 }  // namespace
 
-std::string FindFreePascal() {
-  const char* path = std::getenv("PATH");
-  const std::string_view folders = path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin";
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = folders.find(':', start);
-    const std::string_view folder =
-        folders.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-    // An empty entry is the current folder.
-    const std::string candidate = (folder.empty() ? std::string(".") : std::string(folder)) + "/fpc";
-    if (IsExecutableFile(candidate)) return candidate;
-    if (end == std::string_view::npos) return "";
-    start = end + 1;
-  }
-}
+std::string FindFreePascal() { return FindProgramOnPath("fpc"); }
 
 int RunFreePascal(const std::string& compiler, const std::vector<std::string>& arguments, const std::string& folder) {
   std::vector<char*> argv{const_cast<char*>(compiler.c_str())};

@@ -9,12 +9,13 @@ set -euo pipefail
 # ships no fonts). clang with libclang-rt-14-dev (libFuzzer and the
 # sanitizers' run time) builds the fuzz targets; clang-format checks the
 # layout of the sources. libgit2-dev merges hand changes into regenerated
-# units; graphviz lays out the structure chart. xterm, xvfb and xdotool run
+# units; graphviz lays out the structure chart, whose SVG the tests read
+# back with libxml2. xterm, xvfb and xdotool run
 # the tests that need a real X terminal.
 packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev libgmock-dev
           libbenchmark-dev libvterm-dev faketime fp-compiler fp-units-rtl tmux time
           libchafa-dev libglib2.0-dev libpng-dev zlib1g-dev console-setup-linux
-          clang libclang-rt-14-dev clang-format libgit2-dev graphviz
+          clang libclang-rt-14-dev clang-format libgit2-dev graphviz libxml2-dev
           xterm xvfb xdotool)
 
 missing=()
