@@ -77,7 +77,11 @@ TEST_F(WholeRun, WritesEveryReportTheDesignsAndTheProject) {
   ASSERT_EQ(after_.at("KOVRAPRJ.DBF").size(), 2 * ProjectRecordSize);
   EXPECT_EQ(after_.at("KOVRAPRJ.DBF").substr(0, ProjectRecordSize), before_.at("KOVRAPRJ.DBF"));
   EXPECT_EQ(after_.at("KOVRAPRJ.DBF").substr(ProjectRecordSize, 17), "\x10Order Processing");
-  EXPECT_EQ(after_.size(), before_.size() + 3) << "the three token files, and nothing else, are new";
+  // The structure chart beside VTOC.REP: VTOC.SVG only where dot is installed.
+  ASSERT_TRUE(after_.count("VTOC.DOT"));
+  const std::size_t chartFiles = after_.count("VTOC.SVG") ? 2 : 1;
+  EXPECT_EQ(after_.size(), before_.size() + 3 + chartFiles)
+      << "the three token files and the structure chart, and nothing else, are new";
 }
 
 // The run again with each of its file operations failing (every operation,
