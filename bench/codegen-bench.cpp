@@ -40,7 +40,7 @@ FortyModuleFolder& Folder() {
 
 void Generate() {
   kovra::BuildTypesUnit(Folder().design.Design());
-  kovra::GenerateModules(Folder().design.Table(), Folder().design.Design());
+  kovra::GenerateModules(kovra::LoadDesignModel(Folder().design.Design()));
 }
 
 void RemoveGenerated() {

@@ -1,10 +1,5 @@
 #include "codegen/algorithm_unit.h"
 
-#include "codegen/generated_source.h"
-#include "common/record_file.h"
-#include "designers/algorithm_token_file.h"
-#include "designers/token_file_name.h"
-
 namespace kovra {
 
 PascalSource AlgorithmUnitSource(const ModuleRecord& module, const AlgorithmRecord& algorithm) {
@@ -19,16 +14,12 @@ PascalSource AlgorithmUnitSource(const ModuleRecord& module, const AlgorithmReco
   return source;
 }
 
-void GenerateAlgorithmUnit(const ModuleRecord& module, std::uint8_t number) {
-  StartModuleLine(number, "Comments for Algorithm.....", module.FileName.View(), ".....");
-  const std::optional<long> chosen = ReadAlgorithmChoice(TokenFileName(module));
-  RecordFile<AlgorithmRecord> algorithms(AlgorithmFileName, RecordFile<AlgorithmRecord>::Mode::ReadOnly);
-  AlgorithmRecord algorithm;
-  // A number that is not a record of the file is a read error, as the
-  // design check has said before generation began.
-  algorithms.Read(chosen.value_or(0) - 1, algorithm);
-  algorithms.Close();
-  FinishSource(SourceFileName(module.FileName.View()), AlgorithmUnitSource(module, algorithm));
+GeneratedUnit AlgorithmUnit(const DesignModel& model, int m) {
+  const ModuleRecord& module = model.Module(m);
+  GeneratedUnit unit = ModuleUnit(m, module, "Comments for Algorithm.....", ".....");
+  const std::optional<AlgorithmRecord>& algorithm = model.TokensOf(m).Algorithm;
+  if (algorithm) unit.Source = AlgorithmUnitSource(module, *algorithm);
+  return unit;
 }
 
 }  // namespace kovra

@@ -1,6 +1,6 @@
 #pragma once
-#include <cstdint>
-
+#include "codegen/design_model.h"
+#include "codegen/generated_unit.h"
 #include "codegen/pascal_writer.h"
 #include "project/project_record.h"
 #include "reference/algorithm_record.h"
@@ -11,8 +11,9 @@ namespace kovra {
 // the chosen algorithm's lines as comments, to be filled in by hand.
 PascalSource AlgorithmUnitSource(const ModuleRecord& module, const AlgorithmRecord& algorithm);
 
-// Reads the module's algorithm number, looks the algorithm up in the
-// algorithm file and writes the unit, with its console line.
-void GenerateAlgorithmUnit(const ModuleRecord& module, std::uint8_t number);
+// The unit of algorithm module m with its console line, from the algorithm
+// record it picked. The check has refused a module whose number is not a
+// record of the algorithm file; without the record there is no source.
+GeneratedUnit AlgorithmUnit(const DesignModel& model, int m);
 
 }  // namespace kovra

@@ -5,19 +5,11 @@
 #include <set>
 
 #include "codegen/dictionary_fields.h"
-#include "codegen/io_unit.h"
 #include "codegen/pascal_names.h"
 #include "codegen/pascal_writer.h"
-#include "common/file_exists.h"
-#include "common/record_file.h"
-#include "design/entry_rules.h"
-#include "designers/algorithm_token_file.h"
-#include "designers/form_token.h"
-#include "designers/menu_design.h"
-#include "designers/report_token.h"
-#include "designers/token_file.h"
-#include "designers/token_file_name.h"
-#include "reference/algorithm_record.h"
+#include "codegen/token_file_check.h"
+#include "design/module_cycle.h"
+#include "designers/io_module_image.h"
 
 namespace kovra {
 namespace {
@@ -81,7 +73,8 @@ void CheckField(Problems& problems, const DataDictionary& dictionary, int d, int
   if (const std::string problem = InitialValueProblem(field); !problem.empty()) problems.push_back(where + problem);
 }
 
-void CheckDictionaries(Problems& problems, const DataDictionary& dictionary) {
+void CheckDictionaries(Problems& problems, const DesignBlock& design) {
+  const DataDictionary& dictionary = design.DataDictionary;
   for (int d = 1; d <= DictionaryCount; ++d) {
     for (int row = 1; row <= FieldsPerDictionary; ++row) {
       if (!dictionary.Field(d, row).Name.Empty()) CheckField(problems, dictionary, d, row);
@@ -144,6 +137,8 @@ void CheckNames(Problems& problems, const ModuleTable& table, int m) {
 
 void CheckChildren(Problems& problems, const ModuleTable& table, int m) {
   const ModuleRecord& module = table.Module(m);
+  const ModuleTypeTraits* traits = TraitsOfType(module.Type);
+  if (traits == nullptr || !traits->HasChildren) return;
   const std::string where = "MODULE #" + Decimal(m) + ": CHILD ";
   std::set<int> seen;
   for (const std::uint8_t child : module.Children) {
@@ -163,144 +158,50 @@ void CheckChildren(Problems& problems, const ModuleTable& table, int m) {
   }
 }
 
-void CheckModule(Problems& problems, const ModuleTable& table, int m) {
+void CheckDictionaryNumber(Problems& problems, const ModuleTable& table, int m) {
   const ModuleRecord& module = table.Module(m);
-  const std::string where = "MODULE #" + Decimal(m) + ": ";
-  CheckNames(problems, table, m);
-  // A code no type has is not generated: nothing of it reaches the sources.
   const ModuleTypeTraits* traits = TraitsOfType(module.Type);
-  if (traits == nullptr) return;
-  if (traits->HasChildren) CheckChildren(problems, table, m);
-  if (traits->UsesDictionary && (module.Dictionary < 1 || module.Dictionary > DictionaryCount)) {
-    problems.push_back(where + "USER DATA # " + Decimal(module.Dictionary) + " IS NOT 1, 2 OR 3");
-  }
-  if (traits->Format == TokenFormat::FieldTokens && ScreenFormChild(table, m) == 0) {
-    problems.push_back(where + "HAS NO SCREEN FORM CHILD TO SHOW ITS FIELDS ON");
+  if (traits == nullptr || !traits->UsesDictionary) return;
+  if (module.Dictionary < 1 || module.Dictionary > DictionaryCount) {
+    problems.push_back("MODULE #" + Decimal(m) + ": USER DATA # " + Decimal(module.Dictionary) + " IS NOT 1, 2 OR 3");
   }
 }
 
-// --- token files ---------------------------------------------------------
-
-bool OnScreen(int x, int y) { return x >= 1 && x <= 80 && y >= 1 && y <= 25; }
-
-std::string Place(int x, int y) { return "(" + Decimal(x) + "," + Decimal(y) + ")"; }
-
-// True when the file is a whole number of records; a problem otherwise.
-template <typename Record>
-bool WholeRecords(Problems& problems, const std::string& where, const TokenFileRecords<Record>& file) {
-  if (!file.EndsInAPartialRecord()) return true;
-  problems.push_back(where + "SIZE " + Decimal(static_cast<long>(file.Size)) + " IS NO WHOLE NUMBER OF " +
-                     Decimal(sizeof(Record)) + "-BYTE RECORDS");
-  return false;
+// An input or output shows its fields on its screen-form child's form.
+void CheckScreenFormChild(Problems& problems, const ModuleTable& table, int m) {
+  const ModuleTypeTraits* traits = TraitsOfType(table.Module(m).Type);
+  if (traits == nullptr || traits->Format != TokenFormat::FieldTokens || ScreenFormChild(table, m) != 0) return;
+  problems.push_back("MODULE #" + Decimal(m) + ": HAS NO SCREEN FORM CHILD TO SHOW ITS FIELDS ON");
 }
 
-// A field named by its path from dictionary start, which must lead to the
-// simple field at (dictionary, row).
-void CheckFieldPath(Problems& problems, const std::string& where, const DataDictionary& dictionary, int start,
-                    std::string_view path, int fieldDictionary, int row) {
-  const DictionaryField* field = FieldAt(dictionary, fieldDictionary, row);
-  const std::optional<PathEnd> end = FollowNamePath(dictionary, start, path);
-  const bool found = end && end->Dictionary == fieldDictionary && end->Row == row;
-  if (field == nullptr || field->Name.Empty() || !found) {
-    problems.push_back(where + "FIELD " + std::string(path) + " IS NOT IN DICTIONARY " + Decimal(start) +
-                       " WHERE THE DESIGN PUT IT");
-  } else if (!IsSimpleFieldType(field->Type)) {
-    problems.push_back(where + "FIELD " + std::string(path) + " IS A RECORD, NOT A FIELD TO SHOW");
+void CheckMainProgram(Problems& problems, const DesignBlock& design) {
+  const ModuleTable& table = design.ModuleTable;
+  if (!InUse(table, 1)) problems.push_back("MODULE #1: HAS NO FILE NAME, AND THE MAIN PROGRAM IS MADE FROM IT");
+  if (InUse(table, 1) && table.Module(1).Type != ModuleMenu) {
+    problems.push_back("MODULE #1: IS NOT A MENU, AND THE MAIN PROGRAM IS MADE FROM IT");
   }
 }
 
-void CheckFormTokens(Problems& problems, const std::string& where, const std::string& tokenFile) {
-  const TokenFileRecords<FormToken> file = ReadTokenFile<FormToken>(tokenFile, MaxFormTokens);
-  if (!WholeRecords(problems, where, file)) return;
-  for (const FormToken& token : file.Records) {
-    if (token.DataField != 0) continue;
-    if (token.Kind == FormText && !OnScreen(token.X, token.Y)) {
-      problems.push_back(where + "TEXT AT " + Place(token.X, token.Y) + " IS OFF THE SCREEN");
-    }
-    const bool boxInOrder = token.X <= token.Right() && token.Y <= token.Bottom();
-    if (token.Kind == FormBox &&
-        (!OnScreen(token.X, token.Y) || !OnScreen(token.Right(), token.Bottom()) || !boxInOrder)) {
-      problems.push_back(where + "BOX FROM " + Place(token.X, token.Y) + " TO " + Place(token.Right(), token.Bottom()) +
-                         " IS NO BOX ON THE SCREEN");
-    }
+// --- the rules, in the order their problems are listed -------------------
+//
+// A new problem of the design is a new rule in one of these tables.
+
+using ModuleRule = void (*)(Problems&, const ModuleTable&, int m);
+
+// Run on every used module in slot order, all of one module's before the
+// next module's.
+constexpr ModuleRule ModuleRules[] = {CheckNames, CheckChildren, CheckDictionaryNumber, CheckScreenFormChild};
+
+void CheckEveryModule(Problems& problems, const DesignBlock& design) {
+  for (int m = 1; m <= ModuleCount; ++m) {
+    if (!InUse(design.ModuleTable, m)) continue;
+    for (const ModuleRule rule : ModuleRules) rule(problems, design.ModuleTable, m);
   }
 }
 
-void CheckFieldTokens(Problems& problems, const std::string& where, const std::string& tokenFile,
-                      const DesignBlock& design, const ModuleRecord& module) {
-  const TokenFileRecords<FormToken> file = ReadTokenFile<FormToken>(tokenFile, MaxFormTokens);
-  if (!WholeRecords(problems, where, file)) return;
-  const std::vector<FormToken>& tokens = file.Records;
-  if (tokens.empty()) problems.push_back(where + "HOLDS NO DATA FIELD (MAKE ITS MODULE IMAGE AGAIN)");
-  for (const FormToken& token : tokens) {
-    if (token.DataField == 0) {
-      problems.push_back(where + "HOLDS A TEXT OR BOX WHERE ONLY DATA FIELDS BELONG");
-      continue;
-    }
-    if (!OnScreen(token.X, token.Y)) {
-      problems.push_back(where + "FIELD " + token.Text.str() + " AT " + Place(token.X, token.Y) + " IS OFF THE SCREEN");
-    }
-    CheckFieldPath(problems, where, design.DataDictionary, module.Dictionary, token.Text.View(),
-                   token.FieldDictionary(), token.FieldRow());
-  }
-}
+using DesignRule = void (*)(Problems&, const DesignBlock&);
 
-void CheckReportToken(Problems& problems, const std::string& where, const std::string& tokenFile,
-                      const DesignBlock& design, const ModuleRecord& module) {
-  const TokenFileRecords<ReportToken> file = ReadTokenFile<ReportToken>(tokenFile, 1);
-  if (!WholeRecords(problems, where, file)) return;
-  if (file.Records.empty()) return;  // a new design: default names, no column
-  const ReportToken* report = &file.Records.front();
-  for (int k = 1; k <= ReportColumnCount; ++k) {
-    const ReportColumn& column = report->Columns[k - 1];
-    if (column.Heading.Empty()) continue;
-    const std::string at = where + "COLUMN " + Decimal(k) + ": ";
-    if (column.X < 1 || column.X > 80) problems.push_back(at + "STARTS AT " + Decimal(column.X) + ", OFF THE SCREEN");
-    CheckFieldPath(problems, at, design.DataDictionary, module.Dictionary, column.NamePath.View(), column.Dictionary,
-                   column.FieldRow);
-  }
-}
-
-void CheckMenuDesign(Problems& problems, const std::string& where, const std::string& tokenFile) {
-  const TokenFileRecords<MenuDesign> file = ReadTokenFile<MenuDesign>(tokenFile, 1);
-  if (!WholeRecords(problems, where, file)) return;
-  if (file.Records.empty()) {
-    problems.push_back(where + "HOLDS NO MENU");
-    return;
-  }
-  const MenuDesign* design = &file.Records.front();
-  std::set<char> hotKeys;
-  int choices = 0;
-  for (int i = 1; i <= MenuChoiceCount; ++i) {
-    if (design->Menu.Items[i - 1].Empty()) continue;
-    ++choices;
-    const char key = design->Menu.HotKeys[i - 1];
-    if (!hotKeys.insert(key).second) {
-      problems.push_back(where + "HOT KEY " + std::string(1, key) + " OF CHOICE " + Decimal(i) +
-                         " IS ALSO THE HOT KEY OF AN EARLIER CHOICE");
-    }
-    const std::string_view execute = design->ExecuteData[i - 1].View();
-    if (!std::all_of(execute.begin(), execute.end(), IsExecuteCharacter)) {
-      problems.push_back(where + "WHAT CHOICE " + Decimal(i) + " EXECUTES HOLDS CHARACTERS A MENU CANNOT RUN");
-    }
-  }
-  if (choices == 0) problems.push_back(where + "HOLDS A MENU WITHOUT CHOICES");
-}
-
-void CheckAlgorithmChoice(Problems& problems, const std::string& where, const std::string& tokenFile) {
-  const std::optional<long> number = ReadAlgorithmChoice(tokenFile);
-  if (!number) {
-    problems.push_back(where + "HOLDS NO ALGORITHM NUMBER");
-    return;
-  }
-  long count = 0;
-  if (FileExists(AlgorithmFileName)) {
-    count = RecordFile<AlgorithmRecord>(AlgorithmFileName, RecordFile<AlgorithmRecord>::Mode::ReadOnly).Count();
-  }
-  if (*number > count) {
-    problems.push_back(where + "ALGORITHM " + Decimal(*number) + " IS NOT IN " + AlgorithmFileName);
-  }
-}
+constexpr DesignRule DesignRules[] = {CheckDictionaries, CheckMainProgram, CheckEveryModule};
 
 }  // namespace
 
@@ -337,43 +238,23 @@ bool IsBooleanConstant(std::string_view text) {
 
 std::vector<std::string> DesignProblems(const DesignBlock& design) {
   Problems problems;
-  CheckDictionaries(problems, design.DataDictionary);
-  const ModuleTable& table = design.ModuleTable;
-  if (!InUse(table, 1)) problems.push_back("MODULE #1: HAS NO FILE NAME, AND THE MAIN PROGRAM IS MADE FROM IT");
-  if (InUse(table, 1) && table.Module(1).Type != ModuleMenu) {
-    problems.push_back("MODULE #1: IS NOT A MENU, AND THE MAIN PROGRAM IS MADE FROM IT");
-  }
-  for (int m = 1; m <= ModuleCount; ++m) {
-    if (InUse(table, m)) CheckModule(problems, table, m);
-  }
+  for (const DesignRule rule : DesignRules) rule(problems, design);
   return problems;
 }
 
-std::vector<std::string> TokenFileProblems(const DesignBlock& design, int m) {
-  Problems problems;
-  const ModuleRecord& module = design.ModuleTable.Module(m);
-  const std::string where = "TOKEN FILE OF MODULE #" + Decimal(m) + ": ";
-  const std::string tokenFile = TokenFileName(module);
-  const ModuleTypeTraits* traits = TraitsOfType(module.Type);
-  if (traits == nullptr) return problems;
-  switch (traits->Format) {
-    case TokenFormat::MenuDesign:
-      CheckMenuDesign(problems, where, tokenFile);
-      break;
-    case TokenFormat::FieldTokens:
-      CheckFieldTokens(problems, where, tokenFile, design, module);
-      break;
-    case TokenFormat::FormTokens:
-      CheckFormTokens(problems, where, tokenFile);
-      break;
-    case TokenFormat::ReportLayout:
-      CheckReportToken(problems, where, tokenFile, design, module);
-      break;
-    case TokenFormat::AlgorithmChoice:
-      CheckAlgorithmChoice(problems, where, tokenFile);
-      break;
+bool TreeHasCycle(const ModuleTable& table) {
+  bool cycle = false;
+  for (int m = 1; m <= ModuleCount; ++m) {
+    bool ok = true;
+    const auto module = static_cast<std::uint8_t>(m);
+    CheckModuleCycle(module, table, module, 1, ok);
+    if (!ok) cycle = true;
   }
-  return problems;
+  return cycle;
+}
+
+DesignFindings CheckDesign(const DesignModel& model) {
+  return {DesignProblems(model.Design), TreeHasCycle(model.Table()), TokenFileCheck(model)};
 }
 
 }  // namespace kovra

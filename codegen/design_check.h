@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "codegen/design_model.h"
 #include "project/project_record.h"
 
 namespace kovra {
@@ -19,12 +20,18 @@ namespace kovra {
 // be the main program.
 std::vector<std::string> DesignProblems(const DesignBlock& design);
 
-// The content of module m's token file, which exists: a size that is no
-// whole number of records, an empty file where a unit must be made from
-// it, positions outside the screen, fields that are not where their name
-// path leads, menu choices that share a hot key or run characters the menu
-// builder never lets in, an algorithm that is not in the algorithm file.
-std::vector<std::string> TokenFileProblems(const DesignBlock& design, int m);
+// Whether a module can reach itself through its children (the cycle test
+// run for every slot).
+bool TreeHasCycle(const ModuleTable& table);
+
+// Everything Construct Prototype finds wrong with a loaded design, each
+// listed where the run reports it, found without opening a file.
+struct DesignFindings {
+  std::vector<std::string> DesignProblems;  // names and values: nothing is written from them
+  bool TreeHasCycle = false;
+  std::vector<std::string> TokenFileProblems;  // missing token files and what the others cannot give
+};
+DesignFindings CheckDesign(const DesignModel& model);
 
 // Initial values a dictionary field's constant can have.
 bool IsIntegerConstant(std::string_view text);

@@ -1,7 +1,6 @@
 #include "codegen/generated_source.h"
 
 #include "common/checked_file.h"
-#include "common/console.h"
 #include "common/file_exists.h"
 #include "common/report_file.h"
 #include "common/whole_file_writer.h"
@@ -44,22 +43,6 @@ std::string ReplaceGeneratedSource(const std::string& fileName, std::string_view
   source.Write(text);
   source.Close();
   return kept;
-}
-
-void StartModuleLine(int module, std::string_view what, std::string_view unitName, std::string_view dots) {
-  Crt().Write("Module #" + Decimal(module) + ": Generating " + std::string(what) + std::string(unitName) +
-              std::string(dots));
-}
-
-void NoteUnderModuleLine(std::string_view text) {
-  Crt().WriteLn();
-  Crt().Write(Indent(15) + std::string(text));
-}
-
-void FinishSource(const std::string& fileName, const PascalSource& source) {
-  const std::string kept = ReplaceGeneratedSource(fileName, source.Text());
-  if (!kept.empty()) NoteUnderModuleLine("Previous " + fileName + " kept as " + kept + "......");
-  Crt().WriteLn("Done!");
 }
 
 }  // namespace kovra

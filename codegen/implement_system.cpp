@@ -6,14 +6,12 @@
 #include "codegen/companion_units.h"
 #include "codegen/compiler_options.h"
 #include "codegen/design_check.h"
+#include "codegen/design_model.h"
 #include "codegen/generate_modules.h"
-#include "codegen/pascal_writer.h"
 #include "codegen/types_unit.h"
+#include "codegen/write_generated.h"
 #include "common/console.h"
-#include "common/file_exists.h"
 #include "common/report_file.h"
-#include "design/module_cycle.h"
-#include "designers/token_file_name.h"
 #include "shell/keys.h"
 
 namespace kovra {
@@ -55,31 +53,6 @@ bool GoOnDespiteRequirements() {
   return true;
 }
 
-bool TreeHasNoCycle(const ModuleTable& table) {
-  bool correct = true;
-  for (int m = 1; m <= ModuleCount; ++m) {
-    bool ok = true;
-    const auto module = static_cast<std::uint8_t>(m);
-    CheckModuleCycle(module, table, module, 1, ok);
-    if (!ok) correct = false;
-  }
-  return correct;
-}
-
-std::vector<std::string> TokenFileCheck(const DesignBlock& design) {
-  std::vector<std::string> problems;
-  for (int m = 1; m <= ModuleCount; ++m) {
-    const ModuleRecord& module = design.ModuleTable.Module(m);
-    if (module.FileName.Empty()) continue;
-    if (!FileExists(TokenFileName(module))) {
-      problems.push_back("TOKEN FILE MISSING FOR MODULE #" + Decimal(m));
-      continue;
-    }
-    for (std::string& problem : TokenFileProblems(design, m)) problems.push_back(std::move(problem));
-  }
-  return problems;
-}
-
 void WriteMakepro(const ModuleTable& table) {
   ReportFile batch("MAKEPRO.BAT");
   batch.WriteLine(MakeproLine(table));
@@ -99,19 +72,22 @@ void ImplementSystem(DesignBlock& design, const RequirementsBlock& requirements,
   if (!requirementsFulfilled(requirements) && !GoOnDespiteRequirements()) return;
   SetCompilerOptions();
 
+  // The design is read once and checked whole before anything is written;
+  // what is wrong is reported where the run has always reported it.
+  const DesignModel model = LoadDesignModel(design);
+  const DesignFindings findings = CheckDesign(model);
   // Names and values that cannot compile stop the run before anything is
   // generated from them.
-  const std::vector<std::string> designProblems = DesignProblems(design);
-  if (!designProblems.empty()) {
+  if (!findings.DesignProblems.empty()) {
     crt.WriteLn("Checking Names and Values of the Design....");
-    ListProblems(designProblems);
+    ListProblems(findings.DesignProblems);
     return;
   }
-  BuildTypesUnit(design);
+  WriteGeneratedUnit(TypesUnit(design));
 
   crt.WriteLn();
   crt.Write("Checking Inter-Relational Dependencies.....");
-  if (!TreeHasNoCycle(design.ModuleTable)) {
+  if (findings.TreeHasCycle) {
     crt.WriteLn("Error.");
     PressAnyKey();
     return;
@@ -119,10 +95,10 @@ void ImplementSystem(DesignBlock& design, const RequirementsBlock& requirements,
   crt.WriteLn("Structure is Correct.");
   crt.WriteLn();
   crt.Write("Checking integrity of Token Files....");
-  if (ListProblems(TokenFileCheck(design))) return;
+  if (ListProblems(findings.TokenFileProblems)) return;
 
   WriteLines({"Token Files APPEAR To Be Intact.", "", "Building Source Code from Token Files."});
-  GenerateModules(design.ModuleTable, design);
+  WriteGeneratedModules(EmitModuleUnits(model));
   CopyCompanionUnits();
   WriteLines({"", "Source code has been generated.", "SOME modification may be required.", ""});
   WriteMakepro(design.ModuleTable);

@@ -1,10 +1,7 @@
 #include "codegen/io_unit.h"
 
 #include "codegen/dictionary_fields.h"
-#include "codegen/generated_source.h"
 #include "codegen/unit_statements.h"
-#include "designers/token_file.h"
-#include "designers/token_file_name.h"
 
 namespace kovra {
 namespace {
@@ -157,12 +154,11 @@ PascalSource IOUnitSource(const ModuleTable& table, int number, const DataDictio
   return source;
 }
 
-void GenerateIOUnit(const ModuleTable& table, std::uint8_t number, const DesignBlock& design) {
-  const ModuleRecord& module = table.Module(number);
-  StartModuleLine(number, "I/O .....", module.FileName.View(), ".....");
-  const std::vector<FormToken> tokens = ReadTokenRecords<FormToken>(TokenFileName(module), MaxFormTokens);
-  if (tokens.empty()) return;
-  FinishSource(SourceFileName(module.FileName.View()), IOUnitSource(table, number, design.DataDictionary, tokens));
+GeneratedUnit IOUnit(const DesignModel& model, int m) {
+  GeneratedUnit unit = ModuleUnit(m, model.Module(m), "I/O .....", ".....");
+  const std::vector<FormToken>& tokens = model.TokensOf(m).Form.Records;
+  if (!tokens.empty()) unit.Source = IOUnitSource(model.Table(), m, model.Dictionary(), tokens);
+  return unit;
 }
 
 }  // namespace kovra

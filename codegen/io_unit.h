@@ -1,7 +1,8 @@
 #pragma once
-#include <cstdint>
 #include <vector>
 
+#include "codegen/design_model.h"
+#include "codegen/generated_unit.h"
 #include "codegen/pascal_writer.h"
 #include "designers/form_token.h"
 #include "designers/io_module_image.h"
@@ -16,8 +17,8 @@ namespace kovra {
 PascalSource IOUnitSource(const ModuleTable& table, int number, const DataDictionary& dictionary,
                           const std::vector<FormToken>& tokens);
 
-// Reads the module's token file and writes its unit, with its console
-// line. An empty token file writes nothing.
-void GenerateIOUnit(const ModuleTable& table, std::uint8_t number, const DesignBlock& design);
+// The unit of input or output module m with its console line. A token file
+// without fields gives no source.
+GeneratedUnit IOUnit(const DesignModel& model, int m);
 
 }  // namespace kovra

@@ -1,11 +1,6 @@
 #include "codegen/menu_unit.h"
 
-#include "codegen/generated_source.h"
 #include "codegen/unit_statements.h"
-#include "common/record_file.h"
-#include "common/whole_file_writer.h"
-#include "designers/menu_token_file.h"
-#include "designers/token_file_name.h"
 
 namespace kovra {
 namespace {
@@ -14,20 +9,6 @@ const std::string b5 = Indent(5), b10 = Indent(10), b13 = Indent(13);
 
 std::string UsesLine(const ModuleTable& table, const ModuleRecord& module) {
   return UsesLineWithChildren("    USES CRT, GEN_MENU, PROSOURC", table, module);
-}
-
-// Adds the menu to the menu file and returns its record number there; the
-// first menu of a run starts the file anew.
-long AddToMenuDatabase(const MenuTable& menu, bool first) {
-  if (first) {
-    WriteWholeFile(MenuDatabaseName, menu);
-    return 0;
-  }
-  RecordFile<MenuTable> database(MenuDatabaseName, RecordFile<MenuTable>::Mode::OpenOrCreate);
-  const long record = database.Count();
-  database.Write(record, menu);
-  database.Close();
-  return record;
 }
 
 }  // namespace
@@ -74,13 +55,11 @@ PascalSource MenuUnitSource(const ModuleTable& table, int number, const MenuDesi
   return source;
 }
 
-void GenerateMenuUnit(const ModuleTable& table, std::uint8_t number) {
-  const ModuleRecord& module = table.Module(number);
-  StartModuleLine(number, "Code for Menu.....", module.FileName.View(), ".....");
-  MenuDesign design{};
-  if (!ReadMenuTokenFile(TokenFileName(module), design)) return;
-  const long record = AddToMenuDatabase(design.Menu, number == 1);
-  FinishSource(SourceFileName(module.FileName.View()), MenuUnitSource(table, number, design, record));
+GeneratedUnit MenuUnit(const DesignModel& model, int m, long record) {
+  GeneratedUnit unit = ModuleUnit(m, model.Module(m), "Code for Menu.....", ".....");
+  const std::vector<MenuDesign>& designs = model.TokensOf(m).Menu.Records;
+  if (!designs.empty()) unit.Source = MenuUnitSource(model.Table(), m, designs.front(), record);
+  return unit;
 }
 
 }  // namespace kovra

@@ -1,6 +1,7 @@
 #pragma once
-#include <cstdint>
 
+#include "codegen/design_model.h"
+#include "codegen/generated_unit.h"
 #include "codegen/pascal_writer.h"
 #include "designers/menu_design.h"
 #include "project/project_record.h"
@@ -17,9 +18,8 @@ inline constexpr const char* MenuDatabaseName = "PROMENUS.DBF";
 // one sets DONE.
 PascalSource MenuUnitSource(const ModuleTable& table, int number, const MenuDesign& design, long record);
 
-// Reads the module's menu token file, adds its menu to the menu file
-// (module 1 starts the file anew) and writes its source, with its console
-// line. An empty token file writes nothing.
-void GenerateMenuUnit(const ModuleTable& table, std::uint8_t number);
+// The unit of menu module m with its console line, its menu being record
+// `record` of the menu file. A token file without a menu gives no source.
+GeneratedUnit MenuUnit(const DesignModel& model, int m, long record);
 
 }  // namespace kovra

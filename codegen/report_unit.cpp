@@ -1,11 +1,8 @@
 #include "codegen/report_unit.h"
 
 #include "codegen/dictionary_fields.h"
-#include "codegen/generated_source.h"
 #include "codegen/unit_statements.h"
 #include "designers/report_design.h"
-#include "designers/token_file.h"
-#include "designers/token_file_name.h"
 
 namespace kovra {
 namespace {
@@ -125,14 +122,15 @@ PascalSource ReportUnitSource(const ModuleRecord& module, const DataDictionary& 
   return source;
 }
 
-void GenerateReportUnit(const ModuleRecord& module, std::uint8_t number, const DesignBlock& design) {
-  StartModuleLine(number, "Report Code.....", module.FileName.View(), ".....");
+GeneratedUnit ReportUnit(const DesignModel& model, int m) {
+  const ModuleRecord& module = model.Module(m);
+  GeneratedUnit unit = ModuleUnit(m, module, "Report Code.....", ".....");
   // The design as the designer left it, unlike the designer's own reading
   // not made safe to show: the design check has refused a damaged one.
-  ReportToken report = NewReportDesign();
-  ReadTokenRecord(TokenFileName(module), report);
-  const PascalSource source = ReportUnitSource(module, design.DataDictionary, report);
-  FinishSource(SourceFileName(module.FileName.View()), source);
+  const std::vector<ReportToken>& records = model.TokensOf(m).Report.Records;
+  const ReportToken report = records.empty() ? NewReportDesign() : records.front();
+  unit.Source = ReportUnitSource(module, model.Dictionary(), report);
+  return unit;
 }
 
 }  // namespace kovra

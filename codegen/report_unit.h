@@ -1,6 +1,7 @@
 #pragma once
-#include <cstdint>
 
+#include "codegen/design_model.h"
+#include "codegen/generated_unit.h"
 #include "codegen/pascal_writer.h"
 #include "designers/report_token.h"
 #include "project/project_record.h"
@@ -13,8 +14,8 @@ namespace kovra {
 // of the dictionary.
 PascalSource ReportUnitSource(const ModuleRecord& module, const DataDictionary& dictionary, const ReportToken& report);
 
-// Reads the module's report token file (an empty one is a new design with
-// no column) and writes its unit, with its console line.
-void GenerateReportUnit(const ModuleRecord& module, std::uint8_t number, const DesignBlock& design);
+// The unit of report module m with its console line; an empty token file
+// is a new design with no column.
+GeneratedUnit ReportUnit(const DesignModel& model, int m);
 
 }  // namespace kovra

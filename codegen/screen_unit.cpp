@@ -1,9 +1,5 @@
 #include "codegen/screen_unit.h"
 
-#include "codegen/generated_source.h"
-#include "designers/token_file.h"
-#include "designers/token_file_name.h"
-
 namespace kovra {
 namespace {
 
@@ -90,14 +86,15 @@ PascalSource ScreenUnitSource(const ModuleRecord& module, const std::vector<Form
   return source;
 }
 
-void GenerateScreenUnit(const ModuleRecord& module, std::uint8_t number) {
-  StartModuleLine(number, "Screen.....", module.FileName.View(), "....");
-  const std::vector<FormToken> tokens = ReadTokenRecords<FormToken>(TokenFileName(module), MaxFormTokens);
-  const PascalSource source = ScreenUnitSource(module, tokens);
+GeneratedUnit ScreenUnit(const DesignModel& model, int m) {
+  const ModuleRecord& module = model.Module(m);
+  GeneratedUnit unit = ModuleUnit(m, module, "Screen.....", "....");
+  const std::vector<FormToken>& tokens = model.TokensOf(m).Form.Records;
   for (const FormToken& token : tokens) {
-    if (IsBox(token)) NoteUnderModuleLine("Generating Code For Box......");
+    if (IsBox(token)) unit.Notes.push_back("Generating Code For Box......");
   }
-  FinishSource(SourceFileName(module.FileName.View()), source);
+  unit.Source = ScreenUnitSource(module, tokens);
+  return unit;
 }
 
 }  // namespace kovra

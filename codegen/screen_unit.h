@@ -1,7 +1,8 @@
 #pragma once
-#include <cstdint>
 #include <vector>
 
+#include "codegen/design_model.h"
+#include "codegen/generated_unit.h"
 #include "codegen/pascal_writer.h"
 #include "designers/form_token.h"
 #include "project/project_record.h"
@@ -13,8 +14,8 @@ namespace kovra {
 // by the input and output procedures).
 PascalSource ScreenUnitSource(const ModuleRecord& module, const std::vector<FormToken>& tokens);
 
-// Reads the module's form token file and writes its unit, with its console
-// lines (one more for every box).
-void GenerateScreenUnit(const ModuleRecord& module, std::uint8_t number);
+// The unit of screen-form module m with its console line, which has a note
+// for every box.
+GeneratedUnit ScreenUnit(const DesignModel& model, int m);
 
 }  // namespace kovra

@@ -1,8 +1,7 @@
 #include "codegen/types_unit.h"
 
 #include "codegen/dictionary_fields.h"
-#include "codegen/generated_source.h"
-#include "common/console.h"
+#include "codegen/write_generated.h"
 
 namespace kovra {
 namespace {
@@ -120,9 +119,14 @@ PascalSource TypesUnitSource(const DataDictionary& dictionary) {
   return source;
 }
 
-void BuildTypesUnit(const DesignBlock& design) {
-  Crt().Write("Building Source Code for Data from Data Dictionary.....PROTYPES....");
-  FinishSource(SourceFileName("PROTYPES"), TypesUnitSource(design.DataDictionary));
+GeneratedUnit TypesUnit(const DesignBlock& design) {
+  GeneratedUnit unit;
+  unit.Heading = "Building Source Code for Data from Data Dictionary.....PROTYPES....";
+  unit.FileName = SourceFileName("PROTYPES");
+  unit.Source = TypesUnitSource(design.DataDictionary);
+  return unit;
 }
+
+void BuildTypesUnit(const DesignBlock& design) { WriteGeneratedUnit(TypesUnit(design)); }
 
 }  // namespace kovra

@@ -1,4 +1,5 @@
 #pragma once
+#include "codegen/generated_unit.h"
 #include "codegen/pascal_writer.h"
 #include "project/project_record.h"
 
@@ -10,6 +11,9 @@ namespace kovra {
 // design check (no two hold each other, every initial value a constant of
 // its type).
 PascalSource TypesUnitSource(const DataDictionary& dictionary);
+
+// PROTYPES.PAS with its console line.
+GeneratedUnit TypesUnit(const DesignBlock& design);
 
 // Writes PROTYPES.PAS in the current folder, with its console line.
 void BuildTypesUnit(const DesignBlock& design);

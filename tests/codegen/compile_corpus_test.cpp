@@ -36,15 +36,14 @@ void CopyCompanionUnits() {
 // with Free Pascal in its Turbo Pascal mode together with the companion
 // units, as the user's system does, and links into the main program.
 void GenerateAndCompile(DesignFixture& f) {
-  ASSERT_EQ(DesignProblems(f.Design()), std::vector<std::string>{});
-  for (int m = 1; m <= ModuleCount; ++m) {
-    if (!f.Table().Module(m).FileName.Empty()) {
-      ASSERT_EQ(TokenFileProblems(f.Design(), m), std::vector<std::string>{}) << "module " << m;
-    }
-  }
+  const DesignModel model = LoadDesignModel(f.Design());
+  const DesignFindings findings = CheckDesign(model);
+  ASSERT_EQ(findings.DesignProblems, std::vector<std::string>{});
+  ASSERT_FALSE(findings.TreeHasCycle);
+  ASSERT_EQ(findings.TokenFileProblems, std::vector<std::string>{});
   CopyCompanionUnits();
   BuildTypesUnit(f.Design());
-  GenerateModules(f.Table(), f.Design());
+  GenerateModules(model);
 
   for (const std::string& source : SourcesToCompile()) {
     const ProgramRun compile = RunProgram(FREE_PASCAL, {"-Mtp", "-Cr", "-Ci", source});

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "codegen/token_file_check.h"
 #include "tests/codegen/design_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -187,7 +188,7 @@ TEST_P(TokenCheck, ListsWhatTheTokenFileCannotGive) {
   f.Module(4, "REPORT", "ShowReport", ModuleReport);
   f.Module(5, "ALGO", "Compute", ModuleAlgorithm);
   WriteFileBytes(f.Table().Module(GetParam().Module).FileName.str() + ".TKN", GetParam().Bytes(f));
-  EXPECT_EQ(TokenFileProblems(f.Design(), GetParam().Module), GetParam().Expected);
+  EXPECT_EQ(TokenFileProblems(LoadDesignModel(f.Design()), GetParam().Module), GetParam().Expected);
 }
 
 const FormToken Name = FieldToken(5, 3, 1, 1, "NAME", 20);

@@ -47,7 +47,7 @@ TEST(GenerationFaults, NoFileIsLeftHalfWrittenAndHandWorkSurvives) {
   };
   const auto generate = [&] {
     BuildTypesUnit(f.Design());
-    GenerateModules(f.Table(), f.Design());
+    GenerateModules(LoadDesignModel(f.Design()));
   };
   for (const auto& [name, bytes] : tokens) WriteFileBytes(name, bytes);
   generate();

@@ -12,6 +12,7 @@
 #include "codegen/report_unit.h"
 #include "codegen/screen_unit.h"
 #include "codegen/types_unit.h"
+#include "codegen/write_generated.h"
 #include "common/console.h"
 #include "common/file_exists.h"
 #include "common/scripted_console.h"
@@ -118,9 +119,9 @@ TEST_F(Generators, TypesUnitConsoleLine) {
 // --- screen forms ----------------------------------------------------------
 
 TEST_F(Generators, BoxFromTenFiveToThirtyTwelve) {
-  const ModuleRecord& form = f_.Module(3, "BOXFORM", "DrawBox", ModuleScreenForm);
+  f_.Module(3, "BOXFORM", "DrawBox", ModuleScreenForm);
   WriteFileBytes("BOXFORM.TKN", BytesOf(BoxToken(10, 5, 30, 12)));
-  GenerateScreenUnit(form, 3);
+  WriteGeneratedUnit(ScreenUnit(LoadDesignModel(f_.Design()), 3));
   EXPECT_EQ(ReadFileBytes("BOXFORM.PAS"), Golden("BOXFORM.PAS"));
   EXPECT_EQ(ScreenRows(1, 2),
             "Module #3: Generating Screen.....BOXFORM....\n"
@@ -266,7 +267,7 @@ TEST_F(Generators, EmptyInputTokenFileWritesNothing) {
   f_.Module(2, "FORM", "DrawForm", ModuleScreenForm);
   f_.Module(3, "DATAIN", "AddData", ModuleInput, {2});
   WriteFileBytes("DATAIN.TKN", "");
-  GenerateIOUnit(f_.Table(), 3, f_.Design());
+  WriteGeneratedUnit(kovra::IOUnit(LoadDesignModel(f_.Design()), 3));
   EXPECT_FALSE(FileExists("DATAIN.PAS"));
   EXPECT_EQ(ScreenRows(1, 1), "Module #3: Generating I/O .....DATAIN.....\n");
 }
@@ -303,9 +304,9 @@ TEST_F(Generators, ReportColumnAtFiveAndTotalsOfNumbersOnly) {
 }
 
 TEST_F(Generators, EmptyReportTokenFileIsANewDesign) {
-  const ModuleRecord& module = f_.Module(4, "SALES", "SalesReport", ModuleReport);
+  f_.Module(4, "SALES", "SalesReport", ModuleReport);
   WriteFileBytes("SALES.TKN", "");
-  GenerateReportUnit(module, 4, f_.Design());
+  WriteGeneratedUnit(ReportUnit(LoadDesignModel(f_.Design()), 4));
   const std::string source = ReadFileBytes("SALES.PAS");
   EXPECT_TRUE(HasLine(source, "     GOTOXY(34, 3);  Write ('COMPANY NAME');"));
   EXPECT_TRUE(HasLine(source, "     GOTOXY(35, 4);  Write ('REPORT NAME');"));
@@ -351,13 +352,13 @@ TEST_F(Generators, MenuDatabaseOfMenusOneFourNine) {
   std::string expected;
   for (const MenuDesign& menu : menus) expected += BytesOf(menu.Menu);
 
-  GenerateModules(f_.Table(), f_.Design());
+  GenerateModules(LoadDesignModel(f_.Design()));
   EXPECT_EQ(ReadFileBytes(MenuDatabaseName), expected);
   EXPECT_TRUE(HasLine(ReadFileBytes("MAIN.PAS"), "     SEEK  (F,0);"));
   EXPECT_TRUE(HasLine(ReadFileBytes("MENU4.PAS"), "     SEEK  (F,1);"));
   EXPECT_TRUE(HasLine(ReadFileBytes("MENU9.PAS"), "     SEEK  (F,2);"));
 
-  GenerateModules(f_.Table(), f_.Design());
+  GenerateModules(LoadDesignModel(f_.Design()));
   EXPECT_EQ(ReadFileBytes(MenuDatabaseName), expected);
   EXPECT_EQ(ScreenRows(1, 3),
             "Module #1: Generating Code for Menu.....MAIN.....Done!\n"
@@ -368,7 +369,7 @@ TEST_F(Generators, MenuDatabaseOfMenusOneFourNine) {
 // --- algorithms ----------------------------------------------------------
 
 TEST_F(Generators, AlgorithmWithLinesOneToThreeAndEleven) {
-  const ModuleRecord& module = f_.Module(5, "CALC", "Calculate", ModuleAlgorithm);
+  f_.Module(5, "CALC", "Calculate", ModuleAlgorithm);
   WriteFileBytes("CALC.TKN", "2\r\n");
   WriteFileBytes(AlgorithmFileName,
                  BytesOf(std::vector<AlgorithmRecord>{Algorithm({{1, "Not this one"}}),
@@ -376,7 +377,7 @@ TEST_F(Generators, AlgorithmWithLinesOneToThreeAndEleven) {
                                                                  {2, "repeat passes"},
                                                                  {3, "swap {a} and } b"},
                                                                  {11, "until no swap, it's sorted!!"}})}));
-  GenerateAlgorithmUnit(module, 5);
+  WriteGeneratedUnit(AlgorithmUnit(LoadDesignModel(f_.Design()), 5));
   EXPECT_EQ(ReadFileBytes("CALC.PAS"), Golden("CALC.PAS"));
   EXPECT_EQ(ScreenRows(1, 1), "Module #5: Generating Comments for Algorithm.....CALC.....Done!\n");
 }
@@ -390,18 +391,18 @@ TEST_F(Generators, AlgorithmLineOfThirtyCharactersIsWrittenWhole) {
 // --- a source changed by hand is kept ----------------------------------------
 
 TEST_F(Generators, SourceThatDiffersIsKeptAsBak) {
-  const ModuleRecord& module = f_.Module(5, "CALC", "Calculate", ModuleAlgorithm);
+  f_.Module(5, "CALC", "Calculate", ModuleAlgorithm);
   WriteFileBytes("CALC.TKN", "1\r\n");
   WriteFileBytes(AlgorithmFileName, BytesOf(Algorithm({{1, "Sum"}})));
-  GenerateAlgorithmUnit(module, 5);
+  WriteGeneratedUnit(AlgorithmUnit(LoadDesignModel(f_.Design()), 5));
   const std::string generated = ReadFileBytes("CALC.PAS");
 
-  GenerateAlgorithmUnit(module, 5);  // the same content again: nothing to keep
+  WriteGeneratedUnit(AlgorithmUnit(LoadDesignModel(f_.Design()), 5));  // the same content again: nothing to keep
   EXPECT_FALSE(FileExists("CALC.BAK"));
 
   const std::string handWritten = generated + "{ filled in by hand }\r\n";
   WriteFileBytes("CALC.PAS", handWritten);
-  GenerateAlgorithmUnit(module, 5);
+  WriteGeneratedUnit(AlgorithmUnit(LoadDesignModel(f_.Design()), 5));
   EXPECT_EQ(ReadFileBytes("CALC.BAK"), handWritten);
   EXPECT_EQ(ReadFileBytes("CALC.PAS"), generated);
   EXPECT_EQ(ScreenRows(3, 4),

@@ -65,14 +65,14 @@ TEST(PascalLexer, TakesEveryGeneratedSourceOfTheCorpusAndOfFortyModules) {
     DesignFixture f;
     build(f);
     BuildTypesUnit(f.Design());
-    GenerateModules(f.Table(), f.Design());
+    GenerateModules(LoadDesignModel(f.Design()));
     ExpectEveryGeneratedSourceWellFormed();
   }
   TempFolder folder;
   InstallScriptedConsole();
   DesignFixture f;
   BuildCorpus(f);
-  GenerateModules(f.Table(), f.Design());
+  GenerateModules(LoadDesignModel(f.Design()));
   const PascalLexing form = LexPascal(ReadFileBytes("CUSTFORM.PAS"));
   EXPECT_TRUE(InOneString(form, "Customer's {form} *) 'x'"));
   EXPECT_TRUE(InOneString(form, std::string("bell\x07 esc\x1B end\x1A crlf\r\n")));
