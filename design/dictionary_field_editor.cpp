@@ -45,25 +45,22 @@ void EditDictionaryField(int row, int page, int dictionaryNumber, DataDictionary
   const int screenRow = row + 5;
   crt.TextColor(14);
 
-  EditCheckedLine(5, screenRow, field.Name, 20, IsNameCharacter);
-  FoldToUpperCase(field.Name);
-  crt.WriteAt(5, screenRow, field.Name.View());
+  EditCheckedLine(5, screenRow, field.Name, 20, IsNameCharacter, FieldLetters::UpperCase);
 
   ChooseElementType(field, dictionaryNumber, screenRow);
   const std::uint8_t type = field.Type;
   if (type == FieldString || type == FieldInteger || type == FieldReal) {
-    field.Size = NumberEntryValue(ReadMarkedNumberEntry(39, screenRow, 2), field.Size, 1, 50, 1);
+    field.Size = EditMarkedNumberField(39, screenRow, 2, field.Size, {1, 50, 1});
   }
   if (type == FieldString || type == FieldInteger || type == FieldBoolean) field.Decimals = 0;
-  if (type == FieldReal)
-    field.Decimals = NumberEntryValue(ReadMarkedNumberEntry(48, screenRow, 2), field.Decimals, 0, 10, 1);
+  if (type == FieldReal) field.Decimals = EditMarkedNumberField(48, screenRow, 2, field.Decimals, {0, 10, 1});
 
   if (!IsRecordType(type)) {
-    EditLineAt(58, screenRow, field.InitialValue, 12);
-    FoldToUpperCase(field.InitialValue);
-    if (type == FieldBoolean && field.InitialValue != "TRUE" && field.InitialValue != "FALSE")
+    EditField(58, screenRow, field.InitialValue, 12, FieldLetters::UpperCase);
+    if (type == FieldBoolean && field.InitialValue != "TRUE" && field.InitialValue != "FALSE") {
       field.InitialValue = "FALSE";
-    crt.WriteAt(58, screenRow, field.InitialValue.View());
+      ShowField(58, screenRow, field.InitialValue.View(), 12);
+    }
   }
   // What the edits left behind the shorter values goes: the row as a page
   // shows it.

@@ -1,5 +1,7 @@
 #include "design/entry_rules.h"
 
+#include <string>
+
 #include "shell/keys.h"
 #include "shell/number_entry.h"
 
@@ -11,6 +13,11 @@ constexpr int LongestNumberField = 2;
 NumberEntry ParsedEntry(std::string_view text) {
   long number = 0;
   return ParseRecordNumber(text, number) ? number : -1;
+}
+
+std::uint8_t ShownNumber(int column, int row, int width, std::uint8_t value) {
+  ShowField(column, row, std::to_string(value), width);
+  return value;
 }
 
 }  // namespace
@@ -49,6 +56,16 @@ NumberEntry ReadMarkedNumberEntry(int column, int row, int width) {
 std::uint8_t NumberEntryValue(NumberEntry entry, std::uint8_t current, long low, long high, std::uint8_t fallback) {
   if (!entry) return current;
   return *entry >= low && *entry <= high ? static_cast<std::uint8_t>(*entry) : fallback;
+}
+
+std::uint8_t EditNumberField(int column, int row, int width, std::uint8_t current, NumberRange range) {
+  const NumberEntry entry = ReadNumberEntry(column, row, width);
+  return ShownNumber(column, row, width, NumberEntryValue(entry, current, range.Low, range.High, range.Fallback));
+}
+
+std::uint8_t EditMarkedNumberField(int column, int row, int width, std::uint8_t current, NumberRange range) {
+  const NumberEntry entry = ReadMarkedNumberEntry(column, row, width);
+  return ShownNumber(column, row, width, NumberEntryValue(entry, current, range.Low, range.High, range.Fallback));
 }
 
 }  // namespace kovra

@@ -20,13 +20,14 @@ bool IsExecuteCharacter(char ch);
 // true when there was none.
 bool BellForBadCharacters(std::string_view text, bool (*allowed)(char));
 
-// Edits text at (column, row), at most maxLen characters, until every
+// Edits the field at (column, row), at most maxLen characters, until every
 // character is one `allowed` takes (the bell sounds for each one that is
 // not, and the entry is asked again). An empty text is accepted.
 template <std::size_t N>
-void EditCheckedLine(int column, int row, PString<N>& text, int maxLen, bool (*allowed)(char)) {
+void EditCheckedLine(int column, int row, PString<N>& text, int maxLen, bool (*allowed)(char),
+                     FieldLetters letters = FieldLetters::AsTyped) {
   do {
-    EditLineAt(column, row, text, maxLen);
+    EditField(column, row, text, maxLen, letters);
   } while (!BellForBadCharacters(text.View(), allowed));
 }
 
@@ -46,10 +47,17 @@ NumberEntry ReadMarkedNumberEntry(int column, int row, int width);
 // number when it lies within low..high, `fallback` otherwise.
 std::uint8_t NumberEntryValue(NumberEntry entry, std::uint8_t current, long low, long high, std::uint8_t fallback);
 
-// Upper-cases the letters a-z of text in place (other bytes stay).
-template <std::size_t N>
-void FoldToUpperCase(PString<N>& text) {
-  for (std::size_t i = 0; i < text.Length(); ++i) text.Chars()[i] = UpCase(text.Chars()[i]);
-}
+// The numbers a number field keeps, and the one it falls back to.
+struct NumberRange {
+  long Low;
+  long High;
+  std::uint8_t Fallback;
+};
+
+// A number field edited (from empty, or from the marker when `marked`) and
+// drawn again with the value it leaves, so that a refused entry never
+// stays on the screen.
+std::uint8_t EditNumberField(int column, int row, int width, std::uint8_t current, NumberRange range);
+std::uint8_t EditMarkedNumberField(int column, int row, int width, std::uint8_t current, NumberRange range);
 
 }  // namespace kovra

@@ -20,15 +20,15 @@ namespace {
 
 void EditTitleAndPrompt(MenuDesign& design) {
   Crt().TextColor(14);
-  EditLineAt(21, 4, design.Menu.Title, MenuTextLength);
-  EditLineAt(21, 5, design.Menu.Footer, MenuTextLength);
+  EditField(21, 4, design.Menu.Title, MenuTextLength);
+  EditField(21, 5, design.Menu.Footer, MenuTextLength);
 }
 
 void EditColours(MenuDesign& design) {
   Crt().TextColor(14);
   MenuTable& menu = design.Menu;
-  menu.Foreground = NumberEntryValue(ReadNumberEntry(21, 6, 2), menu.Foreground, 0, 15, 15);
-  menu.Background = NumberEntryValue(ReadNumberEntry(70, 6, 1), menu.Background, 0, 7, 1);
+  menu.Foreground = EditNumberField(21, 6, 2, menu.Foreground, {0, 15, 15});
+  menu.Background = EditNumberField(70, 6, 1, menu.Background, {0, 7, 1});
 }
 
 // The menu in the workbench's own window until the first choice is made;

@@ -5,6 +5,7 @@
 #include "common/console.h"
 #include "design/menu_builder.h"
 #include "shell/boxes.h"
+#include "shell/edit_line.h"
 #include "shell/work_screen.h"
 
 namespace kovra {
@@ -12,13 +13,10 @@ namespace {
 
 const std::string TextGuide(MenuTextLength, '_');
 
-// A value in yellow over its guide of `guide` underscores in white.
+// A value in yellow over its guide of `guide` underscores.
 void ShowOverGuide(int column, int row, std::string_view value, int guide) {
-  Console& crt = Crt();
-  crt.TextColor(15);
-  crt.WriteAt(column, row, std::string(static_cast<std::size_t>(guide), '_'));
-  crt.TextColor(14);
-  crt.WriteAt(column, row, value);
+  Crt().TextColor(14);
+  ShowField(column, row, value, guide);
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ void EditMenuChoice(MenuDesign& design, int i) {
   if (i < 1 || i > MenuChoiceCount) return;
   ShowMenuChoiceScreen(design, i);
   Crt().TextColor(14);
-  EditLineAt(21, 5, design.Menu.Items[i - 1], MenuTextLength);
-  EditLineAt(21, 7, design.Menu.Descriptions[i - 1], MenuTextLength);
+  EditField(21, 5, design.Menu.Items[i - 1], MenuTextLength);
+  EditField(21, 7, design.Menu.Descriptions[i - 1], MenuTextLength);
   EditCheckedLine(21, 9, design.ExecuteData[i - 1], 30, IsExecuteCharacter);
   ReadHotKey(design.Menu.HotKeys[i - 1]);
 }

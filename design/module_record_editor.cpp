@@ -30,8 +30,7 @@ void EditFileName(ModuleRecord& module) {
   const std::string current = module.FileName.str();
   const bool hasTokenFile = FileExists(TokenFileName(module));
   for (;;) {
-    EditLineAt(31, 4, module.FileName, 8);
-    FoldToUpperCase(module.FileName);
+    EditField(31, 4, module.FileName, 8, FieldLetters::UpperCase);
     if (!BellForBadCharacters(module.FileName.View(), IsNameCharacter)) continue;
     const std::string name = module.FileName.str();
     // Another module's files must not be taken over; the module's own
@@ -71,7 +70,7 @@ void EditChildren(ModuleRecord& module) {
     for (int slot = 1; slot <= 10; ++slot) {
       std::uint8_t& child = module.Children[slot - 1];
       // 1 is the root and 40 is never called: both leave the slot empty.
-      child = NumberEntryValue(ReadNumberEntry(ChildSlotColumn(slot), ChildRow(slot), 2), child, 2, 39, 0);
+      child = EditNumberField(ChildSlotColumn(slot), ChildRow(slot), 2, child, {2, 39, 0});
     }
     if (!HasRepeatedChild(module)) return;
     crt.TextColor(12);
@@ -94,10 +93,9 @@ void EditModuleRecord(ModuleRecord& module, int m) {
   // A code no type has (a damaged project file) is asked for everything.
   const ModuleTypeTraits* traits = TraitsOfType(module.Type);
   if (traits == nullptr || traits->HasChildren) EditChildren(module);
-  if (traits == nullptr || traits->UsesDictionary) {
-    module.Dictionary = NumberEntryValue(ReadNumberEntry(31, 11, 1), module.Dictionary, 1, 3, 1);
-  }
-  for (int line = 0; line < 3; ++line) EditLineAt(31, 12 + line, module.Comments[line], 30);
+  if (traits == nullptr || traits->UsesDictionary)
+    module.Dictionary = EditNumberField(31, 11, 1, module.Dictionary, {1, 3, 1});
+  for (int line = 0; line < 3; ++line) EditField(31, 12 + line, module.Comments[line], 30);
 }
 
 }  // namespace kovra

@@ -38,10 +38,10 @@ class ReportLayoutEditor {
       }
       switch (key) {
         case 'C':
-          EditLineAt(25, 3, design_.CompanyName, HeadingLength);
+          EditField(25, 3, design_.CompanyName, HeadingLength);
           break;
         case 'R':
-          EditLineAt(25, 4, design_.ReportName, HeadingLength);
+          EditField(25, 4, design_.ReportName, HeadingLength);
           break;
         case 'A':
           AddColumn();

@@ -14,10 +14,7 @@ void DefinePhase(ProjectRecord& project) {
   const RequirementScreen screen(requirements, RequirementScreen::Kind::Define);
   RunListEditor(screen.Editor({{'E', [&](const ListPlace& at) {
                                   PString<30>& requirement = Requirement(requirements, at.Line, at.Page);
-                                  EditLineAt(RequirementScreen::TextColumn, at.Row, requirement, 30);
-                                  // EditLine leaves the old characters past the new end on the screen;
-                                  // show the page as it is now stored.
-                                  screen.ChangePage(at.Page);
+                                  EditField(RequirementScreen::TextColumn, at.Row, requirement, 30);
                                 }}}));
   project.PhaseFlag(Phase::Define) =
       PhaseQuestionnaire("DEFINE PHASE QUESTIONNAIRE", "Is the Define Phase Done (Y/N) ?");

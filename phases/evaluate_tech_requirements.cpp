@@ -47,8 +47,7 @@ void EditTechRequirements(ProjectRecord& project) {
                  .FirstRow = 7,
                  .LinesPerPage = TechRequirementLines,
                  .Keys = {{'E', [&](const ListPlace& at) {
-                             EditLineAt(25, at.Row, technical.TechRequirements[at.Line - 1], 30);
-                             ShowTechRequirements(technical);
+                             EditField(25, at.Row, technical.TechRequirements[at.Line - 1], 30);
                            }}}});
 }
 

@@ -20,9 +20,9 @@ void EditProblem(ProblemEntry& entry) {
   crt.WriteAt(29, 5, entry.Problem.View());
   crt.WriteAt(29, 7, entry.Cause.View());
   crt.WriteAt(29, 9, entry.Effect.View());
-  EditLineAt(29, 5, entry.Problem, 30);
-  EditLineAt(29, 7, entry.Cause, 30);
-  EditLineAt(29, 9, entry.Effect, 30);
+  EditField(29, 5, entry.Problem, 30);
+  EditField(29, 7, entry.Cause, 30);
+  EditField(29, 9, entry.Effect, 30);
   crt.TextColor(15);
 }
 

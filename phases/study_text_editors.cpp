@@ -22,7 +22,7 @@ void EditStudyText(std::string_view what, PString<N>& value, int maxLen) {
   crt.GotoXY(1, 14);
   crt.WriteLn("Enter NEW " + std::string(what) + ": " + std::string(static_cast<std::size_t>(maxLen), '_'));
   crt.TextColor(14);
-  EditLineAt(29, 14, value, maxLen);
+  EditField(29, 14, value, maxLen);
   crt.TextColor(15);
 }
 

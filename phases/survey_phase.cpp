@@ -20,12 +20,12 @@ constexpr std::size_t ShortestProjectName = 10;
 // ten characters.
 void EditProjectName(PString<30>& name) {
   Console& crt = Crt();
-  EditLineAt(20, 3, name, 30);
+  EditField(20, 3, name, 30);
   while (name.Length() < ShortestProjectName) {
     crt.GotoXY(20, 3);
     crt.Write('\a');
     crt.WriteLn("MUST BE AT LEAST 10 CHARS.");
-    EditLineAt(20, 3, name, 30);
+    EditField(20, 3, name, 30);
   }
 }
 
@@ -35,17 +35,18 @@ void EditEstimatedCost(Real48& cost) {
   PString<15> entry;
   EditLineAt(20, 6, entry, 15);
   cost = AmountFromText(entry.View());
+  ShowField(20, 6, MoneyText(cost), 14);
 }
 
 // [E]: every contact field, one after another.
 void EditContact(SurveyBlock& survey) {
-  EditLineAt(20, 8, survey.ContactName, 24);
-  EditLineAt(20, 9, survey.ContactCompany, 24);
-  EditLineAt(20, 10, survey.ContactAddress, 24);
-  EditLineAt(20, 11, survey.ContactCity, 20);
-  EditLineAt(20, 12, survey.ContactState, 2);
-  EditLineAt(35, 12, survey.ContactZip, 9);
-  EditLineAt(20, 13, survey.ContactPhone, 12);
+  EditField(20, 8, survey.ContactName, 24);
+  EditField(20, 9, survey.ContactCompany, 24);
+  EditField(20, 10, survey.ContactAddress, 24);
+  EditField(20, 11, survey.ContactCity, 20);
+  EditField(20, 12, survey.ContactState, 2);
+  EditField(35, 12, survey.ContactZip, 9);
+  EditField(20, 13, survey.ContactPhone, 12);
 }
 
 // [X]: the two closing questions, always both.
@@ -75,7 +76,7 @@ void SurveyPhase(ProjectRecord& project) {
         survey.ScopeComplexity = static_cast<std::uint8_t>(NextScopeComplexity(survey.ScopeComplexity));
         break;
       case 'C':
-        EditLineAt(20, 5, survey.Request, 30);
+        EditField(20, 5, survey.Request, 30);
         break;
       case 'D':
         EditEstimatedCost(survey.EstimatedCost);

@@ -17,8 +17,7 @@ void AskProjectName(ProjectRecord& project) {
   for (;;) {
     crt.WriteLn();
     crt.Write("ENTER THE PROJECT NAME:" + std::string(30, '_'));
-    crt.GotoXY(24, crt.WhereY());
-    EditLine(project.ProjectName, 30);
+    EditField(24, crt.WhereY(), project.ProjectName, 30);
     if (project.ProjectName.Length() >= ShortestProjectName) return;
     crt.WriteLn("PLEASE ENTER A MORE DESCRIPTIVE NAME FOR THE PROJECT.");
     crt.WriteLn("MUST BE AT LEAST 10 CHARACTERS LONG.");

@@ -20,7 +20,7 @@ void EditAlgorithmPages(AlgorithmRecord& rec) {
              ShowAlgorithmGuides();
              ShowAlgorithmPage(page - 1, rec);
            },
-       .Keys = {{'E', [&](const ListPlace& at) { EditLineAt(AlgorithmTextColumn, at.Row, rec.Line(at.Item), 30); }}}});
+       .Keys = {{'E', [&](const ListPlace& at) { EditField(AlgorithmTextColumn, at.Row, rec.Line(at.Item), 30); }}}});
 }
 
 }  // namespace kovra

@@ -21,6 +21,7 @@ constexpr int FieldColumn = 31;
 constexpr int NumberColumn = 19;
 constexpr int NameColumn = 24;
 constexpr int CostColumn = 51;
+constexpr int RetailGuideWidth = 9;
 
 int LinkRow(int index) { return 12 + index; }  // index 0..2
 constexpr int BoxRight = 63;
@@ -35,7 +36,9 @@ Real48 EnterAmount(int column, int row, PString<AmountEntryLength>& amountText) 
   Console& crt = Crt();
   crt.WriteAt(column, row, amountText.View());
   EditLineAt(column, row, amountText, AmountEntryLength);
-  return AmountFromText(amountText.View());
+  const Real48 amount = AmountFromText(amountText.View());
+  ShowField(column, row, MoneyText(amount), AmountEntryLength, ' ');
+  return amount;
 }
 
 // Reads up to three vendor links into rec; returns how many were entered.
@@ -74,7 +77,7 @@ void ShowProductScreen() {
   crt.WriteAt(26, 3, "KOVRA V1.2 PRODUCT WORK AREA");
   crt.WriteAt(19, 6, "PRODUCT    :" + Guide(30));
   crt.WriteAt(19, 7, "DESCRIPTION:" + Guide(30));
-  crt.WriteAt(19, 8, "RETAIL     $" + Guide(9));
+  crt.WriteAt(19, 8, "RETAIL     $" + Guide(RetailGuideWidth));
   crt.WriteAt(19, 9, "COMMENT    :" + Guide(30));
   crt.WriteAt(19, 11, "###  VENDOR NAME                COST");
   DrawDoubleBox(17, 1, BoxRight, 15);
@@ -106,13 +109,13 @@ void EnterProductRecord(ProductRecord& rec) {
   // amount typed just before it.
   PString<AmountEntryLength> amountText;
   for (;;) {
-    EditLineAt(FieldColumn, 6, rec.Product, 30);
-    EditLineAt(FieldColumn, 7, rec.Description, 30);
+    EditField(FieldColumn, 6, rec.Product, 30);
+    EditField(FieldColumn, 7, rec.Description, 30);
     amountText = AmountEntryText(rec.Retail);
-    crt.GotoXY(FieldColumn, 8);
-    EditLine(amountText, AmountEntryLength);
+    EditLineAt(FieldColumn, 8, amountText, AmountEntryLength);
     rec.Retail = AmountFromText(amountText.View());
-    EditLineAt(FieldColumn, 9, rec.Comment, 30);
+    ShowField(FieldColumn, 8, MoneyText(rec.Retail), RetailGuideWidth);
+    EditField(FieldColumn, 9, rec.Comment, 30);
 
     const VendorNames vendors;
     if (rec.Product.Empty() || vendors.Count() == 0) break;

@@ -54,9 +54,8 @@ void EnterVendorRecord(VendorRecord& rec) {
   Console& crt = Crt();
   crt.TextColor(14);
   do {
-    ForEachVendorField(rec, [](auto& field, int column, int row) {
-      EditLineAt(column, row, field, static_cast<int>(field.Capacity));
-    });
+    ForEachVendorField(
+        rec, [](auto& field, int column, int row) { EditField(column, row, field, static_cast<int>(field.Capacity)); });
   } while (!YesNoPromptAt(21, 24, "IS THE ABOVE VENDOR DATA CORRECT (Y/N) ?", AnswerEcho::Silent));
   crt.TextColor(15);
 }

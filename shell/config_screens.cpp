@@ -89,10 +89,8 @@ void SystemSetup() {
   crt.WriteAt(52, 9, TrueFalseWord(config.SnowCheck));
   crt.WriteAt(52, 10, TrueFalseWord(config.BreakCheck));
 
-  crt.GotoXY(35, 5);
-  EditLine(config.Owner, 24);
-  crt.GotoXY(35, 6);
-  EditLine(config.Company, 24);
+  EditField(35, 5, config.Owner, 24);
+  EditField(35, 6, config.Company, 24);
   EditSwitch(config.DirectVideo, 8);
   EditSwitch(config.SnowCheck, 9);
   EditSwitch(config.BreakCheck, 10);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "common/console.h"
@@ -71,6 +72,21 @@ void EditLine(std::uint8_t* bytes, int capacity, int maxLen) {
   bytes[0] = static_cast<std::uint8_t>(newLen);
   for (int i = newLen + 1; i <= maxLen; ++i) bytes[i] = ' ';
   if (newLen == 1 && bytes[1] == ' ') bytes[0] = 0;
+}
+
+void ShowField(int column, int row, std::string_view value, int width, char guide) {
+  Console& crt = Crt();
+  const std::uint8_t attr = crt.TextAttr();
+  const int x = crt.WhereX();
+  const int y = crt.WhereY();
+  crt.WriteAt(column, row, value);
+  const int free = width - static_cast<int>(value.size());
+  if (free > 0) {
+    crt.TextColor(FieldGuideColour);
+    crt.Write(std::string(static_cast<std::size_t>(free), guide));
+    crt.SetTextAttr(attr);
+  }
+  crt.GotoXY(x, y);
 }
 
 }  // namespace kovra

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 #include "common/console.h"
 #include "common/pstring.h"
+#include "shell/keys.h"
 
 namespace kovra {
 
@@ -23,6 +25,33 @@ template <std::size_t N>
 void EditLineAt(int column, int row, PString<N>& text, int maxLen) {
   Crt().GotoXY(column, row);
   EditLine(text, maxLen);
+}
+
+// The colour of the underscores that mark a field's free columns.
+constexpr int FieldGuideColour = 15;
+
+// Draws a field as the work screens show it: value at (column, row) in the
+// current colours, then its guide (underscores unless told) in the guide
+// colour on the current background up to `width` columns. The cursor and
+// colours stay as they were.
+void ShowField(int column, int row, std::string_view value, int width, char guide = '_');
+
+// Upper-cases the letters a-z of text in place (other bytes stay).
+template <std::size_t N>
+void FoldToUpperCase(PString<N>& text) {
+  for (std::size_t i = 0; i < text.Length(); ++i) text.Chars()[i] = UpCase(text.Chars()[i]);
+}
+
+enum class FieldLetters { AsTyped, UpperCase };
+
+// Edits a field of maxLen columns at (column, row) with EditLine and draws
+// it again with what was kept, its letters upper-cased first when asked:
+// the characters Enter dropped right of the cursor leave the screen too.
+template <std::size_t N>
+void EditField(int column, int row, PString<N>& text, int maxLen, FieldLetters letters = FieldLetters::AsTyped) {
+  EditLineAt(column, row, text, maxLen);
+  if (letters == FieldLetters::UpperCase) FoldToUpperCase(text);
+  ShowField(column, row, text.View(), maxLen);
 }
 
 }  // namespace kovra

@@ -365,7 +365,8 @@ TEST_F(ReferenceEditors, ProductAddedWithVendorLinks) {
   terminal.SendText("WIDGET\rA SMALL PART\r150\rBEST SELLER\r");
   const std::string linkPrompt = "ENTER A VENDOR NUMBER THAT CARRIES THIS PRODUCT (1-3,0 Exits). ";
   ASSERT_TRUE(SeeAt(2, 24, linkPrompt));
-  EXPECT_EQ(terminal.TextAt(31, 8, 4), "150_");
+  // The price as it is kept, as the viewer shows it.
+  EXPECT_EQ(terminal.TextAt(31, 8, 9), "150.00___");
   EXPECT_EQ(terminal.Foreground(31, 6), 14);
   EXPECT_TRUE(CursorAt(19, 12));
   terminal.SendText("1\r");

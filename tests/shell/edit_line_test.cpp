@@ -97,5 +97,24 @@ TEST(EditLine, BackspaceAtTheStartLeavesTheCursor) {
   EXPECT_EQ(Crt().CellAt(7, 4).Char, 'A');
 }
 
+TEST(EditField, ShowsTheKeptValueOverItsGuideAndLeavesCursorAndColours) {
+  InstallScriptedConsole().Text("up").Enter();
+  Console& crt = Crt();
+  crt.TextBackground(1);
+  crt.TextColor(14);
+  PString<10> text;
+  text = "HELLOWORLD";
+  crt.WriteAt(5, 3, text.View());
+  EditField(5, 3, text, 10, FieldLetters::UpperCase);
+  EXPECT_EQ(text.str(), "UP");
+  EXPECT_EQ(crt.RowText(3).substr(4, 11), "UP________ ");
+  EXPECT_EQ(crt.CellAt(5, 3).Attr, 0x1E);
+  EXPECT_EQ(crt.CellAt(7, 3).Attr, 0x1F);
+  // Where Enter left the cursor, in the colours of the edit.
+  EXPECT_EQ(crt.WhereX(), 1);
+  EXPECT_EQ(crt.WhereY(), 3);
+  EXPECT_EQ(crt.TextAttr(), 0x1E);
+}
+
 }  // namespace
 }  // namespace kovra
