@@ -4,12 +4,14 @@
 #define _XOPEN_SOURCE_EXTENDED 1
 #endif
 #include <ncursesw/curses.h>
+#include <signal.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <string>
 
+#include "common/key_wait_announcer.h"
 #include "common/terminal_key_decoder.h"
 #include "common/terminal_locale.h"
 #include "common/terminal_painter.h"
@@ -45,12 +47,14 @@ class TerminalBackend : public ConsoleBackend {
   void Delay(int milliseconds) override {
     if (active_) {
       refresh();
+      AnnounceKeyWait(kPausing, MonotonicNanoseconds());
       napms(milliseconds);
     }
   }
 
   void Suspend() override {
     if (!active_) return;
+    AnnounceKeyWait(kTerminalHandedToChild, MonotonicNanoseconds());
     def_prog_mode();
     endwin();
     SetFullScreenUp(false);
@@ -147,7 +151,7 @@ class TerminalBackend : public ConsoleBackend {
         return TakeDecoded();
       }
     } else {
-      kind = get_wch(&ch);
+      kind = WaitForKey(&ch);
       // The terminal is gone (a closed pseudo-terminal, a killed tmux pane):
       // end instead of spinning on a read that can never succeed.
       if (kind == ERR) EndOnFailure(1);
@@ -161,6 +165,34 @@ class TerminalBackend : public ConsoleBackend {
       decoder_.Character(static_cast<char32_t>(ch));
     }
     TakeDecoded();
+  }
+
+  // Blocks for the next key. In test runs (key_wait_announcer.h) the wait is
+  // announced first, once no key is left to read: what was sent before the
+  // look has been taken and its screen drawn.
+  static int WaitForKey(wint_t* ch) {
+    while (KeyWaitsAnnounced()) {
+      // A new size that came between the look and the wait would go unseen
+      // until the next key: it is held back until the wait lets it in.
+      sigset_t newSize;
+      sigset_t before;
+      sigemptyset(&newSize);
+      sigaddset(&newSize, SIGWINCH);
+      sigprocmask(SIG_BLOCK, &newSize, &before);
+      const std::int64_t lookedAt = MonotonicNanoseconds();
+      timeout(0);
+      const int kind = get_wch(ch);
+      timeout(-1);
+      bool lookAgain = false;
+      if (kind == ERR) {
+        AnnounceKeyWait(kWaitingForKey, lookedAt);
+        lookAgain = AwaitKeyOrQuestion(fileno(stdin), &before);
+      }
+      sigprocmask(SIG_SETMASK, &before, nullptr);
+      if (kind != ERR) return kind;
+      if (!lookAgain) break;
+    }
+    return get_wch(ch);
   }
 
   void NamedKey(int code) {

@@ -56,7 +56,7 @@ class Design : public PtyTest {
   bool SeeAt(int column, int row, std::string_view text) {
     return Screen().WaitForTextAt(column, row, text) && Quiet();
   }
-  bool Quiet() { return Screen().PumpUntilQuiet(Milliseconds(100)); }
+  bool Quiet() { return Screen().WaitUntilSettled(); }
   void Type(std::string_view text) {
     Screen().SendText(text);
     ASSERT_TRUE(Quiet());

@@ -78,12 +78,12 @@ class Designers : public PtyTest {
  protected:
   PtyTerminal& Screen() { return restarted_ ? *restarted_ : terminal; }
   bool Shows(int column, int row, std::string_view text) {
-    return Screen().WaitForTextAt(column, row, text) && Screen().PumpUntilQuiet(Milliseconds(100));
+    return Screen().WaitForTextAt(column, row, text) && Screen().WaitUntilSettled();
   }
-  bool Shows(std::string_view text) { return Screen().WaitForText(text) && Screen().PumpUntilQuiet(Milliseconds(100)); }
+  bool Shows(std::string_view text) { return Screen().WaitForText(text) && Screen().WaitUntilSettled(); }
   void Press(std::string_view notation) {
     Screen().SendKeys(notation);
-    ASSERT_TRUE(Screen().PumpUntilQuiet(Milliseconds(100)));
+    ASSERT_TRUE(Screen().WaitUntilSettled());
   }
   std::string Text(int column, int row, int cells) { return Screen().TextAt(column, row, cells); }
   std::string File(const char* name) { return ReadFileBytes((folder.Path() / name).string()); }

@@ -7,6 +7,8 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +20,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "common/key_wait_announcer.h"
 #include "harness/cp437_glyphs.h"
 #include "harness/faked_clock.h"
 #include "harness/key_notation.h"
@@ -43,6 +46,12 @@ constexpr std::array<std::string_view, 3> kDroppedVariables = {"LC_ALL", "LINES"
 Milliseconds Remaining(Clock::time_point deadline) {
   auto left = std::chrono::duration_cast<Milliseconds>(deadline - Clock::now());
   return std::max(left, Milliseconds{0});
+}
+
+std::int64_t MonotonicNs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
 std::string VariableName(std::string_view entry) { return std::string(entry.substr(0, entry.find('='))); }
@@ -208,7 +217,20 @@ void PtyTerminal::SpawnChild(const StartOptions& options) {
   // child's working folder.
   std::string& program = argv[options.wrapper.size()];
   if (program.find('/') != std::string::npos) program = std::filesystem::absolute(program).string();
-  std::vector<std::string> environment = ChildEnvironment(options.environment);
+  // The socket the program announces its key waits on; its end for the
+  // program is named in the environment by descriptor and inode.
+  int announcing[2];
+  if (socketpair(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0, announcing) != 0) {
+    throw std::runtime_error("socketpair: " + std::string(strerror(errno)));
+  }
+  keyWaits_ = announcing[0];
+  fcntl(keyWaits_, F_SETFL, fcntl(keyWaits_, F_GETFL) | O_NONBLOCK);
+  struct stat socketStatus {};
+  fstat(announcing[1], &socketStatus);
+  auto extra = options.environment;
+  extra.insert(extra.begin(),
+               {kKeyWaitSocketVariable, std::to_string(announcing[1]) + ":" + std::to_string(socketStatus.st_ino)});
+  std::vector<std::string> environment = ChildEnvironment(extra);
   std::vector<char*> argvPointers = PointerList(argv);
   std::vector<char*> environmentPointers = PointerList(environment);
   std::string workingDirectory = options.workingDirectory.string();
@@ -218,16 +240,19 @@ void PtyTerminal::SpawnChild(const StartOptions& options) {
   winsize size{};
   size.ws_row = static_cast<unsigned short>(rows_);
   size.ws_col = static_cast<unsigned short>(columns_);
+  lastPokeNs_ = pokeStartedNs_ = MonotonicNs();
   pid_ = forkpty(&master_, nullptr, nullptr, &size);
   if (pid_ < 0) {
     int error = errno;
     close(report[0]);
     close(report[1]);
+    close(announcing[1]);
     throw std::runtime_error("forkpty: " + std::string(strerror(error)));
   }
   if (pid_ == 0) {
     // The child: only async-signal-safe calls from here on.
     close(report[0]);
+    fcntl(announcing[1], F_SETFD, 0);  // kept open across exec
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -245,6 +270,7 @@ void PtyTerminal::SpawnChild(const StartOptions& options) {
     _exit(127);
   }
   close(report[1]);
+  close(announcing[1]);
   fcntl(master_, F_SETFD, FD_CLOEXEC);
   fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
 
@@ -318,9 +344,11 @@ void PtyTerminal::SendKeys(std::string_view notation) {
 
 void PtyTerminal::WritePending() {
   while (!pending_.empty() && !masterClosed_) {
+    const std::int64_t writing = MonotonicNs();
     ssize_t written = write(master_, pending_.data(), pending_.size());
     if (written > 0) {
       pending_.erase(0, static_cast<std::size_t>(written));
+      Poke(writing);
     } else if (written < 0 && errno == EINTR) {
       continue;
     } else if (written < 0 && errno == EAGAIN) {
@@ -330,6 +358,12 @@ void PtyTerminal::WritePending() {
       return;
     }
   }
+}
+
+void PtyTerminal::Poke(std::int64_t startedNs) {
+  pokeStartedNs_ = startedNs;
+  lastPokeNs_ = MonotonicNs();
+  settled_ = false;
 }
 
 void PtyTerminal::DeliverPending() {
@@ -350,13 +384,41 @@ void PtyTerminal::Feed(const char* bytes, std::size_t length) {
   vterm_input_write(vterm_, bytes, length);
 }
 
+void PtyTerminal::ReadKeyWaits() {
+  KeyWaitRecord record;
+  while (recv(keyWaits_, &record, sizeof record, MSG_DONTWAIT) == static_cast<ssize_t>(sizeof record)) {
+    if (record.kind == kTerminalHandedToChild) {
+      readerAnnounces_ = false;
+      settled_ = false;
+    } else if (record.kind == kPausing) {
+      readerAnnounces_ = true;
+      // The program reads no keys while it pauses: one that began after the
+      // last keys started on their way shows what they brought.
+      if (record.checkedAtNs > pokeStartedNs_) settled_ = true;
+    } else if (record.kind == kWaitingForKey) {
+      readerAnnounces_ = true;
+      if (record.checkedAtNs > lastPokeNs_) {
+        settled_ = true;
+      } else {
+        // The program looked before the last keys were written had been
+        // noted: they may have woken it, or arrived just after it had
+        // taken what came before them. Asked, it looks again.
+        const char question = '?';
+        send(keyWaits_, &question, 1, MSG_DONTWAIT | MSG_NOSIGNAL);
+      }
+    }
+  }
+}
+
 std::size_t PtyTerminal::Service(Milliseconds wait) {
   if (master_ < 0 || masterClosed_) return 0;
-  pollfd watch{master_, static_cast<short>(POLLIN | (pending_.empty() ? 0 : POLLOUT)), 0};
-  int ready = poll(&watch, 1, static_cast<int>(wait.count()));
+  std::array<pollfd, 2> watch = {pollfd{master_, static_cast<short>(POLLIN | (pending_.empty() ? 0 : POLLOUT)), 0},
+                                 pollfd{keyWaits_, POLLIN, 0}};
+  int ready = poll(watch.data(), keyWaits_ >= 0 ? 2 : 1, static_cast<int>(wait.count()));
   if (ready <= 0) return 0;
-  if (watch.revents & POLLOUT) WritePending();
-  if (!(watch.revents & (POLLIN | POLLHUP | POLLERR))) return 0;
+  if (watch[1].revents & POLLIN) ReadKeyWaits();
+  if (watch[0].revents & POLLOUT) WritePending();
+  if (!(watch[0].revents & (POLLIN | POLLHUP | POLLERR))) return 0;
   std::array<char, 8192> buffer;
   ssize_t got = read(master_, buffer.data(), buffer.size());
   if (got > 0) {
@@ -413,6 +475,25 @@ bool PtyTerminal::PumpUntilQuiet(Milliseconds quiet, Milliseconds limit) {
   return true;
 }
 
+bool PtyTerminal::WaitUntilSettled(Milliseconds quiet, Milliseconds timeout) {
+  auto deadline = Clock::now() + timeout;
+  auto lastOutput = Clock::now();
+  while (!OutputOver()) {
+    if (Settled()) {
+      // What it drew before it announced is in the terminal by now.
+      DrainAvailable();
+      return true;
+    }
+    auto now = Clock::now();
+    if (!readerAnnounces_ && now - lastOutput >= quiet) return true;
+    if (now >= deadline) return false;
+    Milliseconds slice = std::min(Remaining(deadline), kReadSlice);
+    if (!readerAnnounces_) slice = std::min(slice, std::chrono::duration_cast<Milliseconds>(lastOutput + quiet - now));
+    if (Service(slice) > 0) lastOutput = Clock::now();
+  }
+  return true;
+}
+
 bool PtyTerminal::WaitFor(const std::function<bool()>& condition, Milliseconds timeout) {
   auto deadline = Clock::now() + timeout;
   while (!condition()) {
@@ -444,6 +525,7 @@ void PtyTerminal::Resize(int rows, int columns) {
   if (vterm_ == nullptr) throw std::logic_error("PtyTerminal not started");
   rows_ = rows;
   columns_ = columns;
+  Poke(MonotonicNs());
   vterm_set_size(vterm_, rows, columns);
   winsize size{};
   size.ws_row = static_cast<unsigned short>(rows);
@@ -545,7 +627,11 @@ std::string PtyTerminal::Dump() const {
 // --- The child -----------------------------------------------------------------
 
 void PtyTerminal::SendSignal(int signal) {
-  if (pid_ > 0 && !exit_) kill(pid_, signal);
+  if (pid_ > 0 && !exit_) {
+    const std::int64_t sending = MonotonicNs();
+    kill(pid_, signal);
+    Poke(sending);
+  }
 }
 
 std::optional<ExitStatus> PtyTerminal::WaitExit(Milliseconds timeout) {
@@ -591,6 +677,8 @@ void PtyTerminal::Stop() {
   if (pid_ > 0) RemoveFakedClockLeftovers(pid_);
   if (master_ >= 0) close(master_);
   master_ = -1;
+  if (keyWaits_ >= 0) close(keyWaits_);
+  keyWaits_ = -1;
 }
 
 }  // namespace kovra::e2e

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -56,6 +57,11 @@ struct Position {
 // read the screen after waiting for what should be on it. Keys that a
 // program tells apart by timing (Esc followed by a letter reads as Alt-letter)
 // should be sent with a wait for the screen between them.
+//
+// The program is handed a socket on which the workbench's programs say when
+// they wait for a key or pause (common/key_wait_announcer.h);
+// WaitUntilSettled waits for that, so a screen is read once it is drawn,
+// without guessing from a lull in the output.
 class PtyTerminal {
  public:
   PtyTerminal() = default;
@@ -85,6 +91,15 @@ class PtyTerminal {
   void Pump(Milliseconds duration);
   // Reads until nothing came for `quiet`; false when `limit` passed first.
   bool PumpUntilQuiet(Milliseconds quiet, Milliseconds limit = kDefaultTimeout);
+  // Reads until the program has drawn its screen and waits, as it
+  // announces: for a key, with everything sent to it taken, or in a timed
+  // pause (a message shown for a while). A key reader that announces nothing (a shell, a probe, a program before its
+  // first key read or a child it hands the terminal to) is taken to wait once its output has been quiet for `quiet`.
+  // False when the timeout passed first; true when the program has ended.
+  bool WaitUntilSettled(Milliseconds quiet = Milliseconds(100), Milliseconds timeout = kDefaultTimeout);
+  // The program announced a key wait or a pause, and nothing was sent to it
+  // since.
+  bool Settled() const { return settled_ && pending_.empty(); }
   // Reads until `condition` holds; false when the timeout passed or the
   // program ended without it holding.
   bool WaitFor(const std::function<bool()>& condition, Milliseconds timeout = kDefaultTimeout);
@@ -144,6 +159,11 @@ class PtyTerminal {
   // it, and feeds what it wrote to the emulator; returns the bytes read.
   std::size_t Service(Milliseconds wait);
   void WritePending();
+  // Notes that the program was given something to act on (keys, a signal,
+  // a new size) from `startedNs` until now: a wait it announced before is
+  // over.
+  void Poke(std::int64_t startedNs);
+  void ReadKeyWaits();
   void DeliverPending();
   void Feed(const char* bytes, std::size_t length);
   void DrainAvailable();
@@ -161,6 +181,11 @@ class PtyTerminal {
   int rows_ = 0;
   int columns_ = 0;
   int master_ = -1;
+  int keyWaits_ = -1;               // the harness's end of the announcing socket
+  std::int64_t pokeStartedNs_ = 0;  // CLOCK_MONOTONIC, as the program's records
+  std::int64_t lastPokeNs_ = 0;
+  bool readerAnnounces_ = false;  // the last key reader heard from announces its waits
+  bool settled_ = false;          // it announced a wait, and nothing was sent since
   pid_t pid_ = -1;
   bool masterClosed_ = false;
   std::optional<ExitStatus> exit_;

@@ -32,13 +32,14 @@ class PtyTest : public ::testing::Test {
 
   // Waits for a text (anywhere, or at a place), or for a condition, and then
   // for the program to finish drawing the screen that holds it: a screen is
-  // read only once the program has gone quiet.
+  // read only once the program waits for a key or pauses
+  // (PtyTerminal::WaitUntilSettled).
   bool See(std::string_view text) { return terminal.WaitForText(text) && Quiet(); }
   bool SeeAt(int column, int row, std::string_view text) {
     return terminal.WaitForTextAt(column, row, text) && Quiet();
   }
   bool Until(const std::function<bool()>& condition) { return terminal.WaitFor(condition) && Quiet(); }
-  bool Quiet() { return terminal.PumpUntilQuiet(Milliseconds(100)); }
+  bool Quiet() { return terminal.WaitUntilSettled(); }
 
   // Starts `argv` in the test's folder.
   void Launch(std::vector<std::string> argv, std::vector<std::pair<std::string, std::string>> environment = {}) {
