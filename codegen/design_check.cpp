@@ -242,15 +242,14 @@ std::vector<std::string> DesignProblems(const DesignBlock& design) {
   return problems;
 }
 
+// Every cycle, however long: a unit that reaches itself through its
+// children's USES lines never compiles. (The design menu's tree check
+// reports only the short ones.)
 bool TreeHasCycle(const ModuleTable& table) {
-  bool cycle = false;
   for (int m = 1; m <= ModuleCount; ++m) {
-    bool ok = true;
-    const auto module = static_cast<std::uint8_t>(m);
-    CheckModuleCycle(module, table, module, 1, ok);
-    if (!ok) cycle = true;
+    if (ModuleOnAnyCycle(table, m)) return true;
   }
-  return cycle;
+  return false;
 }
 
 DesignFindings CheckDesign(const DesignModel& model) {

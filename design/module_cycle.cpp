@@ -53,4 +53,9 @@ bool ModuleOnCycle(const ModuleTable& table, int m) {
   return !ok;
 }
 
+bool ModuleOnAnyCycle(const ModuleTable& table, int m) {
+  // No way back through 40 modules is longer than 40 links.
+  return NamesAModule(m) && ShortestWay(table, m, m, ModuleCount) != 0;
+}
+
 }  // namespace kovra

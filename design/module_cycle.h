@@ -25,4 +25,9 @@ void CheckModuleCycle(std::uint8_t target, const ModuleTable& table, std::uint8_
 // True when module m (1..40) is on a cycle of at most 10 links.
 bool ModuleOnCycle(const ModuleTable& table, int m);
 
+// True when module m (1..40) is on a cycle of any length: what keeps the
+// units generated from the table from compiling, since each unit names its
+// children's units.
+bool ModuleOnAnyCycle(const ModuleTable& table, int m);
+
 }  // namespace kovra

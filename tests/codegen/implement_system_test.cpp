@@ -152,9 +152,17 @@ TEST_F(ConstructPrototype, DamagedTokenFileStopsTheRunBeforeAnyUnit) {
   EXPECT_FALSE(FileExists("PROMENUS.DBF"));
 }
 
-TEST_F(ConstructPrototype, CircularReferenceStops) {
-  f_.Module(4, "ALGO", "Compute", ModuleMenu, {5});
-  f_.Module(5, "ALGO5", "Compute5", ModuleMenu, {4});
+// A cycle of two menus, and one of eleven that the design menu's tree
+// check does not report: both would never compile.
+class CircularReference : public ConstructPrototype, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CircularReference, Stops) {
+  const int length = GetParam();
+  for (int k = 0; k < length; ++k) {
+    const int m = 4 + k;
+    const int next = 4 + (k + 1) % length;
+    f_.Module(m, "MENU" + std::to_string(m), "Show" + std::to_string(m), ModuleMenu, {next});
+  }
   keys_.Text("X ");
   implemented_ = true;  // a refused run leaves the flag as it was
   EXPECT_FALSE(Run());
@@ -163,6 +171,8 @@ TEST_F(ConstructPrototype, CircularReferenceStops) {
   EXPECT_TRUE(implemented_);
   EXPECT_FALSE(FileExists("MAIN.PAS"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Lengths, CircularReference, ::testing::Values(2, 11, 37));
 
 TEST_F(ConstructPrototype, NamesThatCannotCompileStopTheRunBeforeAnythingIsGenerated) {
   f_.Table().Module(2).ModuleName = "ClrScr";

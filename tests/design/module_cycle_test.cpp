@@ -97,6 +97,17 @@ TEST(CheckModuleCycle, ChildNumbersOutsideTheTableAreNotFollowed) {
   EXPECT_TRUE(ok);
 }
 
+// The check before generation finds rings of every length, the longest
+// through all 40 modules, and nothing in a tree.
+TEST(ModuleOnAnyCycle, FindsRingsOfEveryLength) {
+  for (int length : {1, 2, 10, 11, 40}) {
+    const ModuleTable table = Ring(1, length);
+    for (int m = 1; m <= ModuleCount; ++m) EXPECT_EQ(ModuleOnAnyCycle(table, m), m <= length) << length << ", " << m;
+  }
+  const ModuleTable tree = TableOf({{1, {2, 3}}, {2, {4, 5}}, {3, {4}}});
+  for (int m = 0; m <= ModuleCount + 1; ++m) EXPECT_FALSE(ModuleOnAnyCycle(tree, m)) << m;
+}
+
 // Up to maxChildren children per module (exactly one when maxChildren is
 // 1, which makes long rings likely), in random slots.
 ModuleTable RandomTable(std::mt19937& random, int maxChildren) {
