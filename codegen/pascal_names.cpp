@@ -5,6 +5,9 @@
 
 #include "shell/keys.h"
 
+// CompanionUnitNames, CompanionRoutineNames
+#include "companion_names.inc"
+
 namespace kovra {
 namespace {
 
@@ -77,8 +80,9 @@ constexpr std::string_view ReservedWords[] = {
     "XOR",
 };
 
-constexpr std::string_view LibraryUnits[] = {"CRT", "DOS", "SYSTEM", "PROTYPES", "PROSOURC", "GEN_MENU"};
-
+// The names the generated sources call in System, CRT and DOS, in the
+// types unit, and those the generators declare. (The companion units'
+// own names come from their sources, in companion_names.inc.)
 constexpr std::string_view GeneratedCodeNames[] = {
     // System
     "ASSIGN",
@@ -93,7 +97,7 @@ constexpr std::string_view GeneratedCodeNames[] = {
     "EXIT",
     "INC",
     "UPCASE",
-    "VAL",
+    "STR",
     "BYTE",
     "WORD",
     "BOOLEAN",
@@ -123,22 +127,6 @@ constexpr std::string_view GeneratedCodeNames[] = {
     "CLR_USR_DATA1",
     "CLR_USR_DATA2",
     "CLR_USR_DATA3",
-    // the companion units
-    "FILE_EXIST",
-    "PAUSE",
-    "GET_STRING",
-    "GET_CHOICE",
-    "READ_USR1",
-    "READ_USR2",
-    "READ_USR3",
-    "WRITE_USR1",
-    "WRITE_USR2",
-    "WRITE_USR3",
-    "MENU_REC",
-    "DISPLAY_MENU",
-    "DISPLAY_TIME_DATE",
-    "DISPLAY_SYSTEM_STATS",
-    "GET_MENU_RESPONCE",
     // what the generators declare
     "DISPLAY_HEADING",
     "DRIVER",
@@ -179,10 +167,18 @@ bool IsPascalIdentifier(std::string_view name) {
 
 bool IsReservedWord(std::string_view name) { return Contains(ReservedWords, name); }
 
-bool IsLibraryUnitName(std::string_view name) { return Contains(LibraryUnits, name); }
+bool IsLibraryUnitName(std::string_view name) { return Contains(CompanionUnitNames, name); }
 
 bool IsNameOfGeneratedCode(std::string_view name) {
-  return Contains(GeneratedCodeNames, name) || IsLibraryUnitName(name);
+  return Contains(GeneratedCodeNames, name) || Contains(CompanionRoutineNames, name) || IsLibraryUnitName(name);
+}
+
+std::vector<std::string_view> UnitNamesOfCompanionUnits() {
+  return {std::begin(CompanionUnitNames), std::end(CompanionUnitNames)};
+}
+
+std::vector<std::string_view> RoutineNamesOfCompanionUnits() {
+  return {std::begin(CompanionRoutineNames), std::end(CompanionRoutineNames)};
 }
 
 }  // namespace kovra

@@ -13,7 +13,7 @@ set -euo pipefail
 # back with libxml2. xterm, xvfb and xdotool run
 # the tests that need a real X terminal.
 packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libvterm-dev faketime fp-compiler fp-units-rtl tmux time
+          libbenchmark-dev libvterm-dev faketime fp-compiler fp-units-rtl fp-utils tmux time
           libchafa-dev libglib2.0-dev libpng-dev zlib1g-dev console-setup-linux
           clang libclang-rt-14-dev clang-format libgit2-dev graphviz libxml2-dev
           xterm xvfb xdotool)
