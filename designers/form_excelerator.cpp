@@ -1,6 +1,7 @@
 #include "designers/form_excelerator.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "common/console.h"
@@ -28,6 +29,7 @@ constexpr char EnterKey = '\r';
 constexpr int TextColours = 16;
 constexpr int BackgroundColours = 8;
 constexpr int FormCentre = 40;
+constexpr int FullFormPause = 1000;
 
 bool IsLetterOrDigit(char key) {
   return (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z');
@@ -53,26 +55,31 @@ class FormPainter {
   FormPainter(FormTokenList& tokens, const DataDictionary& dictionary, std::uint8_t userData, DesignRescue& rescue)
       : tokens_(tokens), dictionary_(dictionary), userData_(userData), rescue_(rescue) {}
 
-  void Run() {
+  // Paints until F10, or until a command fills the last place; true in
+  // that case.
+  bool Run() {
     Redraw();
     ShowStatus();
-    // The painter closes itself when a command fills the last place. A
-    // form opened with all 200 tokens is not locked: it can be looked at,
+    // A form opened with all 200 tokens is not locked: it can be looked at,
     // thinned out and left; only adding to it is refused.
-    for (bool done = false; !done;) {
+    for (;;) {
       rescue_.KeepRecords(tokens_.Tokens());
       Crt().GotoXY(cursor_.X, cursor_.Y);
       bool extended = false;
       auto key = static_cast<std::uint8_t>(ReadKeyExt(extended));
+      // A letter or digit adds a text that starts with it.
+      std::optional<char> typed;
       if (!extended && IsLetterOrDigit(static_cast<char>(key))) {
+        typed = static_cast<char>(key);
         extended = true;
-        key = ScanCode::F3;  // add text
+        key = ScanCode::F3;
       }
       if ((extended || key == TabKey) && MoveFormCursor(cursor_, key)) ShowFormCoordinates(cursor_);
       const bool hadRoom = !tokens_.Full();
-      if (extended) done = RunCommand(key);
+      const bool done = extended && RunCommand(key, typed);
       ShowStatus();
-      if (hadRoom && tokens_.Full()) done = true;
+      if (hadRoom && tokens_.Full()) return true;
+      if (done) return false;
     }
   }
 
@@ -82,8 +89,9 @@ class FormPainter {
            scanCode == ScanCode::F9 || scanCode == ScanCode::AltF9 || scanCode == ScanCode::AltLetter('C');
   }
 
-  // Carries out the command of an extended key; true for F10.
-  bool RunCommand(std::uint8_t scanCode) {
+  // Carries out the command of an extended key; true for F10. `typed` is
+  // the letter or digit that stood for F3.
+  bool RunCommand(std::uint8_t scanCode, std::optional<char> typed) {
     if (tokens_.Full() && AddsAToken(scanCode)) {
       Beep();
       return false;
@@ -97,7 +105,7 @@ class FormPainter {
         ChangeColours();
         break;
       case ScanCode::F3:
-        AddText();
+        AddText(typed);
         break;
       case ScanCode::F4:
         RemoveAtCursor(IsText);
@@ -217,10 +225,10 @@ class FormPainter {
     Redraw();
   }
 
-  void AddText() {
+  void AddText(std::optional<char> typed) {
     ShowOnBottomRow("ADDING TEXT.");
     const int index = tokens_.Append(NewTokenAtCursor(FormText));
-    EditLineAt(cursor_.X, cursor_.Y, tokens_[index].Text, 80);
+    EditLineAt(cursor_.X, cursor_.Y, tokens_[index].Text, 80, typed);
     // What is kept may be shorter than what was typed: show the form as it is.
     Redraw();
   }
@@ -312,9 +320,14 @@ void FormExcelerator(const ModuleRecord& module, const DesignBlock& design, std:
   const std::string tokenFile = TokenFileName(module);
   FormTokenList tokens(ReadFormTokenFile(tokenFile));
   DesignRescue rescue(tokenFile, "form");
-  FormPainter(tokens, design.DataDictionary, userData, rescue).Run();
+  const bool filled = FormPainter(tokens, design.DataDictionary, userData, rescue).Run();
   rescue.KeepRecords(tokens.Tokens());
   WriteFormTokenFile(tokenFile, tokens.Tokens());
+  if (filled) {
+    // Said before the designer closes, so that the full form is no surprise.
+    ShowOnBottomRow("THE FORM IS FULL: ITS " + std::to_string(MaxFormTokens) + " ITEMS WERE SAVED.");
+    Crt().Delay(FullFormPause);
+  }
 }
 
 }  // namespace kovra

@@ -11,7 +11,7 @@
 
 namespace kovra {
 
-void EditLine(std::uint8_t* bytes, int capacity, int maxLen) {
+void EditLine(std::uint8_t* bytes, int capacity, int maxLen, std::optional<char> firstKey) {
   Console& crt = Crt();
   maxLen = std::clamp(maxLen, 0, std::min(capacity, 255));
   const std::vector<std::uint8_t> old(bytes, bytes + capacity + 1);
@@ -22,7 +22,13 @@ void EditLine(std::uint8_t* bytes, int capacity, int maxLen) {
   char key = 0;
   bool extended = false;
   do {
-    key = ReadKeyExt(extended);
+    if (firstKey) {
+      key = *firstKey;
+      extended = false;
+      firstKey.reset();
+    } else {
+      key = ReadKeyExt(extended);
+    }
     if (!extended && key == '\b') {
       if (pos >= 1) {
         --pos;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "common/console.h"
@@ -13,18 +14,20 @@ namespace kovra {
 // to the cursor, Enter alone keeps the old value, a single blank clears the
 // field, a character typed into a full field beeps and ends the edit.
 // `bytes` is the length byte followed by `capacity` character bytes.
-void EditLine(std::uint8_t* bytes, int capacity, int maxLen);
+// A `firstKey` is taken as the first key typed: the character key that
+// opened the edit.
+void EditLine(std::uint8_t* bytes, int capacity, int maxLen, std::optional<char> firstKey = std::nullopt);
 
 template <std::size_t N>
-void EditLine(PString<N>& text, int maxLen) {
-  EditLine(text.Bytes(), static_cast<int>(N), maxLen);
+void EditLine(PString<N>& text, int maxLen, std::optional<char> firstKey = std::nullopt) {
+  EditLine(text.Bytes(), static_cast<int>(N), maxLen, firstKey);
 }
 
 // EditLine with the cursor first put at (column, row).
 template <std::size_t N>
-void EditLineAt(int column, int row, PString<N>& text, int maxLen) {
+void EditLineAt(int column, int row, PString<N>& text, int maxLen, std::optional<char> firstKey = std::nullopt) {
   Crt().GotoXY(column, row);
-  EditLine(text, maxLen);
+  EditLine(text, maxLen, firstKey);
 }
 
 // The colour of the underscores that mark a field's free columns.

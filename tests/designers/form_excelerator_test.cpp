@@ -46,21 +46,26 @@ class FormExceleratorTest : public ::testing::Test {
   S* script_ = nullptr;
 };
 
-TEST_F(FormExceleratorTest, ALetterStartsAddingTextAtTheCursorAndIsNotPartOfIt) {
+TEST_F(FormExceleratorTest, ALetterOrDigitStartsAddingATextThatBeginsWithIt) {
   InstallScriptedConsole().Text("A");
   EXPECT_THROW(FormExcelerator(module_, design_, 1), ScriptExhausted);
   EXPECT_EQ(TrimmedRow(25), "ADDING TEXT.");
-  EXPECT_EQ(Crt().WhereX(), 1);
+  EXPECT_EQ(Crt().WhereX(), 2);
   EXPECT_EQ(Crt().WhereY(), 1);
-  EXPECT_EQ(TrimmedRow(1), "");
+  EXPECT_EQ(TrimmedRow(1), "A");
 
-  Paint([](S& s) { s.Text("aHELLO").Enter().Text("7").Enter(); });
+  Paint([](S& s) {
+    s.Text("Qty:").Enter();
+    CursorTo(s, 1, 2);
+    s.Text("7").Enter();
+  });
   const std::vector<FormToken> saved = Saved();
   ASSERT_EQ(saved.size(), 2u);
-  EXPECT_EQ(saved[0].Text.str(), "HELLO");
-  EXPECT_EQ(saved[1].Text.str(), "");
+  EXPECT_EQ(saved[0].Text.str(), "Qty:");
+  EXPECT_EQ(saved[1].Text.str(), "7");
   EXPECT_EQ(saved[1].Kind, FormText);
-  EXPECT_EQ(ScreenText(1, 1, 5), "HELLO");
+  EXPECT_EQ(ScreenText(1, 1, 5), "Qty: ");
+  EXPECT_EQ(ScreenText(1, 2, 2), "7 ");
   EXPECT_EQ(TrimmedRow(25), "");
 }
 
@@ -289,13 +294,16 @@ std::vector<FormToken> Texts(int count) {
   return tokens;
 }
 
-TEST_F(FormCommandsTest, The200thTokenClosesAndSavesTheForm) {
+TEST_F(FormCommandsTest, The200thTokenClosesAndSavesTheFormAndSaysSo) {
   Store(Texts(199));
-  Paint([](S& s) { s.Text("ALAST").Enter(); }, false);
+  ScriptedBackend& script = Paint([](S& s) { s.Text("LAST").Enter(); }, false);
   const std::vector<FormToken> saved = Saved();
   ASSERT_EQ(saved.size(), 200u);
   EXPECT_EQ(saved.back().Text.str(), "LAST");
+  // The last status line and the reason for closing stand for one pause.
   EXPECT_EQ(ScreenText(1, 24, 35), "Co-ords= ( 1, 1). Available= (  0).");
+  EXPECT_EQ(TrimmedRow(25), "THE FORM IS FULL: ITS 200 ITEMS WERE SAVED.");
+  EXPECT_EQ(script.DelayedMs(), 1000);
 }
 
 // A form opened with all 200 tokens is not locked: the cursor moves, a
@@ -315,7 +323,7 @@ TEST_F(FormCommandsTest, AFormOpenedWithAll200TokensCanStillBeChanged) {
       [](S& s) {
         AltKey(s, 'O');
         AltKey(s, 'O');
-        s.Text("ANEW").Enter().Text("AEND").Enter();
+        s.Text("NEW").Enter().Text("END").Enter();
       },
       false);
   const std::vector<FormToken> saved = Saved();
@@ -479,7 +487,7 @@ TEST_F(FormCommandsTest, F1ShowsTheHelpScreenThenTheFormAgain) {
 
 TEST_F(FormCommandsTest, AFormWithoutAFileNameIsPaintedButNeverSaved) {
   module_ = ModuleFile("");
-  Paint([](S& s) { s.Text("AHELLO").Enter(); });
+  Paint([](S& s) { s.Text("HELLO").Enter(); });
   EXPECT_EQ(ScreenText(1, 1, 5), "HELLO");
   EXPECT_EQ(FolderContents(), std::vector<std::string>{});
 }

@@ -176,7 +176,8 @@ TEST_F(Designers, EveryDesignerFindsWhatWasLeftAfterARestart) {
   // The screen form: a title centred, a filled box, two fields.
   DesignModule(2);
   ASSERT_TRUE(Shows(1, 24, "Co-ords= ( 1, 1). Available= (200)."));
-  Press("<Down>Order entry<Enter>");  // the O starts the text and is not part of it
+  Press("<Down>Order entry<Enter>");  // the O starts the text as its first letter
+  ASSERT_TRUE(Shows(1, 2, "Order entry "));
   Press("<Home><F3>ORDER ENTRY<Enter><F7>");
   ASSERT_TRUE(Shows(35, 2, "ORDER ENTRY"));
   Press("<C-PgDn>");
@@ -189,7 +190,7 @@ TEST_F(Designers, EveryDesignerFindsWhatWasLeftAfterARestart) {
   ASSERT_TRUE(Shows(1, 25, "TOTAL"));
   Press("x<C-PgUp><Down><Home>");
   ASSERT_TRUE(Shows(1, 24, "Co-ords= ( 1, 2). Available= (195)."));
-  Press("<C-PgUp><Down><F4>");  // the first text, "rder entry", stands at (1, 2)
+  Press("<C-PgUp><Down><F4>");  // the first text, "Order entry", stands at (1, 2)
   Press("<Up><Left>");
   ExpectTheForm();
   Press("<F10>");
