@@ -9,8 +9,15 @@
 namespace kovra {
 namespace {
 
+// A control character (Escape, Tab, Backspace, ...) cannot be typed as a
+// choice in a menu window.
+bool IsControlKey(char key) {
+  const auto code = static_cast<unsigned char>(key);
+  return code < ' ' || code == 127;
+}
+
 // Keys until one that is neither extended nor Enter; Enter keeps a hot key
-// the choice already has.
+// the choice already has, and a control key rings the bell.
 void ReadHotKey(char& hotKey) {
   Console& crt = Crt();
   for (;;) {
@@ -20,6 +27,10 @@ void ReadHotKey(char& hotKey) {
     if (extended) continue;
     if (key == '\r') {
       if (hotKey != ' ') return;
+      continue;
+    }
+    if (IsControlKey(key)) {
+      Beep();
       continue;
     }
     hotKey = key;

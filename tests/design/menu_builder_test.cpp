@@ -123,6 +123,18 @@ TEST(EditMenuDesign, LeavingCompactsTheDesign) {
   EXPECT_EQ(script.KeysLeft(), 0u);
 }
 
+// Escape, Tab and Backspace ring the bell as hot keys and are not stored;
+// the next printable key is.
+TEST(EditMenuDesign, AControlKeyIsNoHotKey) {
+  MenuDesign design = Cleared();
+  ScriptedBackend& script = InstallScriptedConsole();
+  script.Text("EAdd\r\rADD\r").Escape().Key('\t').Key(8).Text("a").Text("X");
+  EditMenuDesign(design);
+  EXPECT_EQ(design.Menu.HotKeys[0], 'A');
+  EXPECT_EQ(script.Bells(), 3);
+  EXPECT_EQ(script.KeysLeft(), 0u);
+}
+
 TEST(EditMenuDesign, TheTestIsNotOfferedForOneChoiceOrNone) {
   for (int choices : {0, 1}) {
     MenuDesign design = Cleared();
