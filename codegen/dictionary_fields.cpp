@@ -3,34 +3,9 @@
 #include <array>
 
 #include "codegen/pascal_names.h"
+#include "project/dictionary_holds.h"
 
 namespace kovra {
-namespace {
-
-using HoldsMatrix = std::array<std::array<bool, DictionaryCount + 1>, DictionaryCount + 1>;
-
-// holds[i][t]: dictionary i holds a record of dictionary t, directly or
-// through other records.
-HoldsMatrix Holds(const DataDictionary& dictionary) {
-  HoldsMatrix holds{};
-  for (int i = 1; i <= DictionaryCount; ++i) {
-    for (int row = 1; row <= FieldsPerDictionary; ++row) {
-      const DictionaryField& field = dictionary.Field(i, row);
-      const int nested = NestedDictionary(field.Type);
-      if (!field.Name.Empty() && nested != 0) holds[i][nested] = true;
-    }
-  }
-  for (int via = 1; via <= DictionaryCount; ++via) {
-    for (int i = 1; i <= DictionaryCount; ++i) {
-      for (int t = 1; t <= DictionaryCount; ++t) {
-        if (holds[i][via] && holds[via][t]) holds[i][t] = true;
-      }
-    }
-  }
-  return holds;
-}
-
-}  // namespace
 
 bool IsSimpleFieldType(std::uint8_t type) { return type >= FieldString && type <= FieldBoolean; }
 
@@ -69,7 +44,7 @@ std::optional<PathEnd> FollowNamePath(const DataDictionary& dictionary, int star
 }
 
 std::vector<int> RecordDeclarationOrder(const DataDictionary& dictionary) {
-  const HoldsMatrix holds = Holds(dictionary);
+  const DictionaryHoldsMatrix holds = DictionaryHolds(dictionary);
   std::vector<int> order;
   std::array<bool, DictionaryCount + 1> placed{};
   // Each step places the lowest dictionary whose held records are placed,
@@ -93,7 +68,7 @@ std::vector<int> RecordDeclarationOrder(const DataDictionary& dictionary) {
 }
 
 std::vector<std::vector<int>> DictionariesHoldingEachOther(const DataDictionary& dictionary) {
-  const HoldsMatrix holds = Holds(dictionary);
+  const DictionaryHoldsMatrix holds = DictionaryHolds(dictionary);
   std::vector<std::vector<int>> groups;
   std::array<bool, DictionaryCount + 1> grouped{};
   for (int i = 1; i <= DictionaryCount; ++i) {

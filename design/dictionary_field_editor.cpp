@@ -2,6 +2,7 @@
 #include "design/dictionary_editor.h"
 #include "design/entry_rules.h"
 #include "design/type_names.h"
+#include "project/dictionary_holds.h"
 #include "project/project_record.h"
 #include "shell/keys.h"
 
@@ -10,29 +11,39 @@ namespace {
 
 bool IsRecordType(std::uint8_t type) { return type >= FieldRecordOfDictionary1 && type <= FieldRecordOfDictionary3; }
 
+// True when a field of dictionary `holder` of this type would make the
+// dictionary hold itself: a record of itself, or of a dictionary that
+// already holds it through its own records.
+bool HoldsItself(const DictionaryHoldsMatrix& holds, int holder, std::uint8_t type) {
+  if (!IsRecordType(type)) return false;
+  const int held = type - FieldRecordOfDictionary1 + 1;
+  return held == holder || holds[held][holder];
+}
+
 // The type after `type` in the round STRING .. USR_DATA3, passing over the
-// dictionary's own record type; a code no type has goes on to STRING.
-std::uint8_t NextElementType(std::uint8_t type, std::uint8_t ownRecordType) {
+// record types that would make the dictionary hold itself; a code no type
+// has goes on to STRING.
+std::uint8_t NextElementType(std::uint8_t type, const DictionaryHoldsMatrix& holds, int holder) {
   const auto after = [](int code) {
     return static_cast<std::uint8_t>(code >= FieldString && code < FieldRecordOfDictionary3 ? code + 1 : FieldString);
   };
-  const std::uint8_t next = after(type);
-  return next == ownRecordType ? after(next) : next;
+  std::uint8_t next = after(type);
+  while (HoldsItself(holds, holder, next)) next = after(next);
+  return next;
 }
 
-void ChooseElementType(DictionaryField& field, int dictionaryNumber, int row) {
-  const auto ownRecordType = static_cast<std::uint8_t>(dictionaryNumber + 4);
+void ChooseElementType(DictionaryField& field, int dictionaryNumber, int row, const DataDictionary& dictionary) {
+  const DictionaryHoldsMatrix holds = DictionaryHolds(dictionary);
   for (;;) {
     Crt().WriteAt(28, row, ElementTypeName(field.Type));
     bool extended = false;
     const char key = ReadKeyExt(extended);
-    // A dictionary cannot hold a record of itself: Enter does not take that
-    // type, should a damaged file have stored it.
+    // Enter does not take such a type either, should a file have stored it.
     if (!extended && key == '\r') {
-      if (field.Type != ownRecordType) return;
+      if (!HoldsItself(holds, dictionaryNumber, field.Type)) return;
       continue;
     }
-    field.Type = NextElementType(field.Type, ownRecordType);
+    field.Type = NextElementType(field.Type, holds, dictionaryNumber);
   }
 }
 
@@ -47,7 +58,7 @@ void EditDictionaryField(int row, int page, int dictionaryNumber, DataDictionary
 
   EditCheckedLine(5, screenRow, field.Name, 20, IsNameCharacter, FieldLetters::UpperCase);
 
-  ChooseElementType(field, dictionaryNumber, screenRow);
+  ChooseElementType(field, dictionaryNumber, screenRow, dictionary);
   const std::uint8_t type = field.Type;
   if (type == FieldString || type == FieldInteger || type == FieldReal) {
     field.Size = EditMarkedNumberField(39, screenRow, 2, field.Size, {1, 50, 1});

@@ -89,6 +89,41 @@ TEST(EditDictionaryField, TheTypeGoesRoundWithoutTheDictionarysOwnRecord) {
   }
 }
 
+// Dictionary 1 holds 2 and 2 holds 3: a field of 3 cannot become a record
+// of 1 or 2, and a field of 2 cannot become a record of 1, since each would
+// make a dictionary hold itself; a field without a name holds nothing.
+TEST(EditDictionaryField, TheTypeGoesRoundWithoutRecordsThatWouldHoldTheDictionaryItself) {
+  struct Case {
+    const char* name;
+    int dictionary;
+    std::string keys;
+    std::uint8_t type;
+    bool namedLinks = true;
+  };
+  const Case cases[] = {
+      {"3 passes over 1, 2 and itself", 3, "xxxx\r", FieldString},
+      {"2 passes over 1 and itself", 2, "xxxx\r", FieldRecordOfDictionary3},
+      {"unnamed fields hold nothing", 3, "xxxx\r", FieldRecordOfDictionary1, false},
+      {"a stored type that closes the ring is not taken", 3, "\rx\r", FieldString},
+  };
+  for (const Case& c : cases) {
+    DesignBlock design = NewDesign();
+    design.DataDictionary.Field(1, 1) = Field(FieldRecordOfDictionary2, c.namedLinks ? "TWO" : "");
+    design.DataDictionary.Field(2, 1) = Field(FieldRecordOfDictionary3, c.namedLinks ? "THREE" : "");
+    DictionaryField& edited = design.DataDictionary.Field(c.dictionary, 3);
+    const bool startsAsRing = c.keys.starts_with('\r');
+    edited = Field(startsAsRing ? FieldRecordOfDictionary1 : FieldString, "F");
+    const bool record = c.type >= FieldRecordOfDictionary1;
+    ScriptedBackend& script = InstallScriptedConsole();
+    script.Text("\r").Text(c.keys).Text(record ? "" : "\r\r");
+    ShowDictionaryScreen();
+    ShowDictionaryPage(design.DataDictionary, c.dictionary, 1);
+    EditDictionaryField(3, 1, c.dictionary, design.DataDictionary);
+    EXPECT_EQ(edited.Type, c.type) << c.name;
+    EXPECT_EQ(script.KeysLeft(), 0u) << c.name;
+  }
+}
+
 TEST(EditDictionaryField, LengthEntries) {
   struct Case {
     const char* typed;
