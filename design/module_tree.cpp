@@ -50,20 +50,28 @@ void SendTree(const ModuleTable& table) {
 
 }  // namespace
 
+std::string TreeCutOffLine(long leftOut) {
+  const std::string count = leftOut > TreeCountLimit ? "more than " + std::to_string(TreeCountLimit) + " lines"
+                            : leftOut == 1           ? "1 more line"
+                                                     : std::to_string(leftOut) + " more lines";
+  return "*** The tree is cut off here: " + count + " left out. ***";
+}
+
 void WriteTreeBranch(TreeDrawing& out, const ModuleTable& table, int depth, int m) {
-  if (out.CutOff || m < 1 || m > ModuleCount) return;
-  if (out.LinesLeft == 0) {
-    out.WriteLine(TreeCutOffLine);
-    out.CutOff = true;
-    return;
+  if (m < 1 || m > ModuleCount || out.LeftOut > TreeCountLimit) return;
+  // Past the limit the same walk goes on, counting the lines it leaves out.
+  const bool drawn = out.LinesLeft > 0;
+  if (drawn) {
+    --out.LinesLeft;
+  } else {
+    ++out.LeftOut;
   }
-  --out.LinesLeft;
   const ModuleRecord& module = table.Module(m);
   if (out.OnPath[m]) {
-    out.WriteLine(BranchLine(module, depth) + std::string(TreeCircularMark));
+    if (drawn) out.WriteLine(BranchLine(module, depth) + std::string(TreeCircularMark));
     return;
   }
-  out.WriteLine(BranchLine(module, depth));
+  if (drawn) out.WriteLine(BranchLine(module, depth));
   out.OnPath[m] = true;
   for (std::uint8_t child : module.Children) {
     if (child >= 1 && child <= ModuleCount) WriteTreeBranch(out, table, depth + 1, child);
@@ -74,6 +82,7 @@ void WriteTreeBranch(TreeDrawing& out, const ModuleTable& table, int depth, int 
 void WriteTree(const ModuleTable& table, std::function<void(std::string_view)> writeLine) {
   TreeDrawing drawing(std::move(writeLine));
   WriteTreeBranch(drawing, table, 0, 1);
+  if (drawing.LeftOut > 0) drawing.WriteLine(TreeCutOffLine(drawing.LeftOut));
 }
 
 void CheckTree(const ModuleTable& table) {

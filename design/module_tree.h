@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "project/project_record.h"
@@ -10,10 +11,14 @@ namespace kovra {
 // The most branch lines one drawing of the tree writes. A module that is
 // the child of several modules is drawn under each of them, so shared
 // children can make a table without cycles draw billions of lines; past
-// this many the drawing ends with one closing line.
+// this many the drawing ends with one closing line that says how many
+// were left out, counted up to TreeCountLimit.
 inline constexpr int TreeLineLimit = 1000;
+inline constexpr long TreeCountLimit = 1000000;
 
-inline constexpr std::string_view TreeCutOffLine = "*** The tree is cut off here: the rest is left out. ***";
+// The closing line of a drawing that left `leftOut` lines out; a count past
+// TreeCountLimit is said as more than the limit.
+std::string TreeCutOffLine(long leftOut);
 // Appended to the line of a module that calls back up the tree on a way
 // too long for the circular-reference test; it is not descended into again.
 inline constexpr std::string_view TreeCircularMark = " <- circular: drawn above";
@@ -26,7 +31,7 @@ struct TreeDrawing {
 
   std::function<void(std::string_view)> WriteLine;
   int LinesLeft = TreeLineLimit;
-  bool CutOff = false;
+  long LeftOut = 0;  // lines past the limit, counted only
   std::array<bool, ModuleCount + 1> OnPath{};
 };
 

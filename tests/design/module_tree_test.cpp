@@ -111,8 +111,27 @@ TEST(WriteTree, SharedChildrenStopAfterTheLineLimitWithOneClosingLine) {
   }
   const std::vector<std::string> lines = TreeLines(design.ModuleTable);
   ASSERT_EQ(lines.size(), static_cast<std::size_t>(TreeLineLimit) + 1);
-  EXPECT_EQ(lines.back(), TreeCutOffLine);
+  EXPECT_EQ(lines.back(), "*** The tree is cut off here: more than 1000000 lines left out. ***");
   EXPECT_EQ(lines[1], Indent(1) + Branch + "[2]--");
+}
+
+// 1 -> 2..10, each of them -> 11..20, each of those -> 21..30: 1000 lines;
+// 21 -> 31 adds a line under each of the 90 lines of module 21.
+TEST(WriteTree, TheClosingLineSaysHowManyLinesWereLeftOut) {
+  DesignBlock design = NewDesign();
+  const auto callRange = [&](int from, int to, int first, int count) {
+    for (int k = from; k <= to; ++k) {
+      for (int i = 0; i < count; ++i) design.ModuleTable.Module(k).Children[i] = static_cast<std::uint8_t>(first + i);
+    }
+  };
+  callRange(1, 1, 2, 9);
+  callRange(2, 10, 11, 10);
+  callRange(11, 20, 21, 10);
+  design.ModuleTable.Module(21).Children[0] = 31;
+  const std::vector<std::string> lines = TreeLines(design.ModuleTable);
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(TreeLineLimit) + 1);
+  EXPECT_EQ(lines.back(), "*** The tree is cut off here: 90 more lines left out. ***");
+  EXPECT_EQ(TreeCutOffLine(1), "*** The tree is cut off here: 1 more line left out. ***");
 }
 
 TEST(WriteTree, ATreeOfExactlyTheLimitHasNoClosingLine) {
@@ -129,7 +148,7 @@ TEST(WriteTree, ATreeOfExactlyTheLimitHasNoClosingLine) {
   callRange(11, 20, 21, 10);
   const std::vector<std::string> lines = TreeLines(design.ModuleTable);
   ASSERT_EQ(lines.size(), static_cast<std::size_t>(TreeLineLimit));
-  EXPECT_NE(lines.back(), TreeCutOffLine);
+  EXPECT_EQ(lines.back().find("cut off"), std::string::npos);
 }
 
 // Runs the tree check with the keys given; the screen is left to look at.
