@@ -31,7 +31,12 @@ void ListProjects() {
     lines += 2;
     if (lines > PageLines) {
       crt.WriteLn();
-      PressAnyKey();
+      // Escape leaves the listing at any page: a large file is not read
+      // to its end to get out.
+      if (PressAnyKeyOrEscape()) {
+        file->Close();
+        return;
+      }
       crt.WriteLn();
       lines = 0;
     }

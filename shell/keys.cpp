@@ -20,11 +20,15 @@ char ReadUpcasedKey(bool& extended) {
   return extended ? key : UpCase(key);
 }
 
-void PressAnyKey() {
+bool PressAnyKeyOrEscape() {
   Crt().Write("Please Press any key to Continue.");
   bool extended = false;
-  ReadKeyExt(extended);
+  const char key = ReadKeyExt(extended);
+  constexpr char Escape = 27;
+  return !extended && key == Escape;
 }
+
+void PressAnyKey() { PressAnyKeyOrEscape(); }
 
 void Beep() { Crt().Write('\a'); }
 

@@ -15,6 +15,8 @@ char ReadUpcasedKey(bool& extended);
 
 // "Please Press any key to Continue." at the cursor, then one key.
 void PressAnyKey();
+// PressAnyKey that tells whether the key was Escape.
+bool PressAnyKeyOrEscape();
 
 // Writes the bell character: the terminal beeps.
 void Beep();

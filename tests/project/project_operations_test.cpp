@@ -385,6 +385,21 @@ TEST(ListProjects, PausesAfterEveryTenProjects) {
   }
 }
 
+// Escape at a page's pause leaves the listing: 1000 projects are not 100
+// key presses to get out of.
+TEST(ListProjects, EscapeLeavesAtAnyPage) {
+  TempFolder folder;
+  std::string bytes;
+  for (int i = 0; i < 1000; ++i) bytes += RecordBytes(StoredProject("Project " + std::to_string(i + 1), i));
+  WriteFileBytes(FileName, bytes);
+  ScriptedBackend& script = InstallScriptedConsole();
+  script.Text("xx").Escape();
+  ListProjects();
+  EXPECT_EQ(script.KeysLeft(), 0u);
+  EXPECT_TRUE(testing::ScreenShows(ListLine("Project 30", 30)));
+  EXPECT_FALSE(testing::ScreenShows(ListLine("Project 31", 31)));
+}
+
 TEST(ListProjects, TheEleventhProjectStartsItsOwnLineAfterThePause) {
   TempFolder folder;
   std::string bytes;
