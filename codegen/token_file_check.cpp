@@ -6,6 +6,7 @@
 #include "codegen/dictionary_fields.h"
 #include "codegen/pascal_writer.h"
 #include "design/entry_rules.h"
+#include "designers/report_design.h"
 
 namespace kovra {
 namespace {
@@ -90,6 +91,24 @@ void ReportColumnsOnTheScreen(Problems& problems, const RuleInput& in) {
   }
 }
 
+// A column placed when its field was narrower, or a damaged file, can run
+// past the page: the report would overwrite its neighbour or wrap over the
+// rules. The designer keeps the last screen column free, and so does this.
+void ReportColumnsWithinThePage(Problems& problems, const RuleInput& in) {
+  if (in.Tokens().Report.Records.empty()) return;
+  const ReportToken& report = in.Tokens().Report.Records.front();
+  for (int k = 1; k <= ReportColumnCount; ++k) {
+    const ReportColumn& column = report.Columns[k - 1];
+    const DictionaryField* field = FieldAt(in.Model.Dictionary(), column.Dictionary, column.FieldRow);
+    if (column.Heading.Empty() || column.X < 1 || column.X > 80 || field == nullptr) continue;
+    const int width = std::max<int>(field->Size, static_cast<int>(column.Heading.Length()));
+    if (column.X + width > LastReportColumn) {
+      problems.push_back(in.Where + "COLUMN " + Decimal(k) + ": RUNS TO COLUMN " + Decimal(column.X + width - 1) +
+                         ", PAST THE PAGE");
+    }
+  }
+}
+
 void MenuChoicesThatRun(Problems& problems, const RuleInput& in) {
   if (in.Tokens().Menu.Records.empty()) {
     problems.push_back(in.Where + "HOLDS NO MENU");
@@ -133,8 +152,11 @@ struct FormatRule {
 // Every rule of a token format runs, in this order; a new problem of a
 // token file is a new row here.
 constexpr FormatRule TokenFileRules[] = {
-    {TokenFormat::MenuDesign, MenuChoicesThatRun},      {TokenFormat::FieldTokens, FieldsWhereTheDesignPutThem},
-    {TokenFormat::FormTokens, FormOnTheScreen},         {TokenFormat::ReportLayout, ReportColumnsOnTheScreen},
+    {TokenFormat::MenuDesign, MenuChoicesThatRun},
+    {TokenFormat::FieldTokens, FieldsWhereTheDesignPutThem},
+    {TokenFormat::FormTokens, FormOnTheScreen},
+    {TokenFormat::ReportLayout, ReportColumnsOnTheScreen},
+    {TokenFormat::ReportLayout, ReportColumnsWithinThePage},
     {TokenFormat::AlgorithmChoice, AlgorithmInTheFile},
 };
 

@@ -6,6 +6,7 @@
 #include "common/console.h"
 #include "designers/field_placeholder.h"
 #include "designers/report_design.h"
+#include "shell/edit_line.h"
 #include "shell/text_format.h"
 
 namespace kovra {
@@ -30,27 +31,30 @@ std::tm LocalNow() {
 }
 
 void ShowName(int row, const PString<30>& name) {
-  Console& crt = Crt();
-  // The guide first, so that a name made shorter leaves nothing behind.
-  crt.TextColor(15);
-  crt.WriteAt(NameColumn, row, std::string(30, '_'));
-  crt.TextColor(14);
-  crt.WriteAt(NameColumn, row, name.View());
+  Crt().TextColor(14);
+  ShowField(NameColumn, row, name.View(), 30);
+}
+
+// A piece of a column cut at the page's right edge: a column that no longer
+// fits (a field made wider after it was placed, a damaged file) must not
+// wrap onto the next row.
+void WriteWithinPage(int column, int row, std::string_view text) {
+  if (column < 1 || column > LastReportColumn) return;
+  Crt().WriteAt(column, row, text.substr(0, static_cast<std::size_t>(LastReportColumn - column + 1)));
 }
 
 void ShowColumn(int number, const ReportColumn& column, const DataDictionary& dictionary) {
-  Console& crt = Crt();
   const std::string placeholder = FieldPlaceholder(ColumnField(column, dictionary), PlaceholderStyle::Report);
-  crt.WriteAt(column.X, NumberRow, std::to_string(number));
-  crt.WriteAt(column.X, HeadingRow, column.Heading.View());
-  for (int row = FirstDetailRow; row <= LastDetailRow; ++row) crt.WriteAt(column.X, row, placeholder);
+  WriteWithinPage(column.X, NumberRow, std::to_string(number));
+  WriteWithinPage(column.X, HeadingRow, column.Heading.View());
+  for (int row = FirstDetailRow; row <= LastDetailRow; ++row) WriteWithinPage(column.X, row, placeholder);
   if (!column.Total) return;
   // The total is one digit wider and starts a column to the left; a column
   // at the left edge has no column before it to give.
   if (column.X > 1) {
-    crt.WriteAt(column.X - 1, TotalsRow, "9" + placeholder);
+    WriteWithinPage(column.X - 1, TotalsRow, "9" + placeholder);
   } else {
-    crt.WriteAt(1, TotalsRow, placeholder);
+    WriteWithinPage(1, TotalsRow, placeholder);
   }
 }
 

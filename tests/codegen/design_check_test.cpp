@@ -254,10 +254,15 @@ INSTANTIATE_TEST_SUITE_P(
                     report.Columns[1] = Column(0, 2, 1, "Age", "AGE");
                     report.Columns[2] = Column(30, 2, 1, "Wrong", "NAME");
                     report.Columns[3] = Column(40, 2, 1, "", "ANYTHING");  // not in use
+                    // NAME is 20 wide: from 60 it ends at 79, from 61 at 80,
+                    // the column the designer keeps free.
+                    report.Columns[4] = Column(60, 1, 1, "Last", "NAME");
+                    report.Columns[5] = Column(61, 1, 1, "Past", "NAME");
                     return BytesOf(report);
                   },
                   {"TOKEN FILE OF MODULE #4: COLUMN 2: STARTS AT 0, OFF THE SCREEN",
-                   "TOKEN FILE OF MODULE #4: COLUMN 3: FIELD NAME IS NOT IN DICTIONARY 1 WHERE THE DESIGN PUT IT"}},
+                   "TOKEN FILE OF MODULE #4: COLUMN 3: FIELD NAME IS NOT IN DICTIONARY 1 WHERE THE DESIGN PUT IT",
+                   "TOKEN FILE OF MODULE #4: COLUMN 6: RUNS TO COLUMN 80, PAST THE PAGE"}},
         TokenCase{"EmptyReportIsANewDesign", 4, [](DesignFixture&) { return std::string(); }, {}},
         TokenCase{"ReportOfWrongSize",
                   4,

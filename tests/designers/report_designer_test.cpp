@@ -236,6 +236,25 @@ TEST_F(ReportDesignerTest, ACancelledPickAddsNoColumn) {
   EXPECT_EQ(BytesOf(std::vector{Saved()}), BytesOf(std::vector{NewReportDesign()}));
 }
 
+// A column placed before its field was made wider runs past the page: the
+// layout shows it cut at column 80, never wrapped onto the next rows.
+TEST_F(ReportDesignerTest, AColumnPastThePageIsCutAtColumn80) {
+  ReportToken stored = NewReportDesign();
+  stored.Columns[0].X = 70;
+  stored.Columns[0].Heading = "A HEADING OF TWENTY";
+  stored.Columns[0].FieldRow = NameRow;  // 20 wide
+  stored.Columns[0].Dictionary = 1;
+  stored.Columns[0].Total = true;
+  WriteFileBytes("REPORT.TKN", BytesOf(std::vector{stored}));
+  Design([](S&) {});
+  EXPECT_EQ(ScreenText(70, 7, 11), "A HEADING O");
+  for (const int row : {9, 16}) EXPECT_EQ(ScreenText(70, row, 11), std::string(11, 'X')) << row;
+  EXPECT_EQ(ScreenText(69, 18, 12), "9" + std::string(11, 'X'));
+  // The rules below the heading, the rows and the totals are whole.
+  for (const int row : {8, 17, 19}) EXPECT_EQ(ScreenText(1, row, 10), std::string(10, '=')) << row;
+  EXPECT_EQ(ScreenText(1, 10, 20), std::string(20, ' '));
+}
+
 TEST_F(ReportDesignerTest, TheStoredDesignIsShownAndADamagedOneMadeSafe) {
   ReportToken stored = NewReportDesign();
   stored.CompanyName = "ACME";
