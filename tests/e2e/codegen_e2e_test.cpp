@@ -90,15 +90,7 @@ class ConstructPrototype : public WorkbenchTest {
 
 TEST_F(ConstructPrototype, ADesignedSystemIsGeneratedAndCompilesWithFreePascal) {
   WriteDesignedProject(folder.Path());
-  StartAtMainMenu();
-  terminal.SendText("1");
-  ASSERT_TRUE(SeeAt(24, 6, "KOVRA V1.2 PROJECT MANAGEMENT MENU"));
-  terminal.SendText("1");
-  ASSERT_TRUE(SeeAt(1, 4, "LOAD WHAT NUMBER ? "));
-  terminal.SendText("1\r");
-  ASSERT_TRUE(See("HAS BEEN LOADED."));
-  terminal.SendText("x");
-  ASSERT_TRUE(SeeAt(24, 6, "KOVRA V1.2 PROJECT MANAGEMENT MENU"));
+  StartAtLoadedProject(1);
   terminal.SendText("2");
   ASSERT_TRUE(SeeAt(26, 6, "KOVRA V1.2 PROJECT EDITING MENU"));
 

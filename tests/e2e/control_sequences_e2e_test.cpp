@@ -9,8 +9,8 @@
 #include "designers/menu_design.h"
 #include "designers/report_token.h"
 #include "harness/built_programs.h"
-#include "harness/pty_test.h"
 #include "harness/utf8.h"
+#include "harness/workbench_test.h"
 #include "project/project_record.h"
 #include "reference/algorithm_record.h"
 #include "reference/product_record.h"
@@ -241,7 +241,7 @@ TEST(ForeignControls, KnowsTheProgramsOwnSequencesFromSmuggledOnes) {
             1u);
 }
 
-class ControlSequences : public PtyTest {
+class ControlSequences : public WorkbenchTest {
  protected:
   // Sends keys and waits until the screen they bring up is drawn.
   void Type(std::string_view keys) {
@@ -256,14 +256,8 @@ class ControlSequences : public PtyTest {
 
 TEST_F(ControlSequences, DataFromEveryFileReachesTheTerminalOnlyAsCharacters) {
   WriteHostileFiles(folder.Path());
-  Launch({BuiltProgram("kovra")});
-  terminal.MarkOutput();
-  ASSERT_TRUE(SeeAt(35, 2, "K.O.V.R.A."));
-  Type("x");  // the configuration: owner and company
-  ASSERT_TRUE(SeeAt(30, 8, "CONFIGURATION LOADED"));
-  Type("x");
-  ASSERT_TRUE(SeeAt(31, 6, "KOVRA V1.2 MAIN MENU"));
-  Type("4");  // set-up shows them again
+  StartAtMainMenu();  // the configuration screen shows owner and company
+  Type("4");          // set-up shows them again
   Type("\r\r\r\r\r");
   Type("x");
   ASSERT_TRUE(SeeAt(31, 6, "KOVRA V1.2 MAIN MENU"));

@@ -3,14 +3,12 @@
 #include <cstring>
 #include <filesystem>
 #include <initializer_list>
-#include <iostream>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "harness/built_programs.h"
 #include "harness/faked_clock.h"
-#include "harness/pty_test.h"
+#include "harness/workbench_test.h"
 #include "project/project_record.h"
 
 // The design of a new system as the analyst meets it: the real workbench
@@ -43,29 +41,17 @@ ProjectRecord StoredProject(const fs::path& folder) {
   return project;
 }
 
-class Design : public PtyTest {
+class Design : public WorkbenchTest {
  protected:
-  // The terminal of the program's current run: a restart runs the program
-  // on a fresh terminal.
-  PtyTerminal& Screen() { return restarted ? *restarted : terminal; }
-  void TearDown() override {
-    if (HasFailure() && restarted) std::cerr << "The screen of the restart at the end:\n" << restarted->Dump();
-    PtyTest::TearDown();
-  }
-  bool See(std::string_view text) { return Screen().WaitForText(text) && Quiet(); }
-  bool SeeAt(int column, int row, std::string_view text) {
-    return Screen().WaitForTextAt(column, row, text) && Quiet();
-  }
-  bool Quiet() { return Screen().WaitUntilSettled(); }
   void Type(std::string_view text) {
-    Screen().SendText(text);
+    terminal.SendText(text);
     ASSERT_TRUE(Quiet());
   }
   void Keys(std::string_view notation) {
-    Screen().SendKeys(notation);
+    terminal.SendKeys(notation);
     ASSERT_TRUE(Quiet());
   }
-  std::string Text(int column, int row, int cells) { return Screen().TextAt(column, row, cells); }
+  std::string Text(int column, int row, int cells) { return terminal.TextAt(column, row, cells); }
 
   // Keys sent, then the text they bring up at (column, row), or anywhere
   // for column 0.
@@ -77,39 +63,22 @@ class Design : public PtyTest {
   };
   void Walk(std::initializer_list<Step> steps) {
     for (const Step& step : steps) {
-      Screen().SendText(step.Keys);
+      terminal.SendText(step.Keys);
       ASSERT_TRUE(step.Column == 0 ? See(step.Shows) : SeeAt(step.Column, step.Row, step.Shows)) << step.Shows;
     }
   }
 
-  // Starts the workbench, the first time on the fixture's terminal, then on
-  // a fresh one; the clock stands at Friday 2 March 1990.
-  void StartWorkbench() {
-    StartOptions options;
-    options.argv = {BuiltProgram("kovra")};
-    options.environment = FakedClockEnvironment("1990-03-02 09:05:03");
-    options.environment.emplace_back("TZ", "UTC");
-    options.workingDirectory = folder.Path();
-    if (started) restarted = std::make_unique<PtyTerminal>();
-    started = true;
-    Screen().Start(options);
-  }
-
-  bool started = false;
-  std::unique_ptr<PtyTerminal> restarted;
-
-  // From the start-up screens to the design menu of the stored project.
+  // The stored project loaded, then its design menu; the clock stands at
+  // Friday 2 March 1990.
   void StartAtDesignMenu() {
-    StartWorkbench();
-    Walk({{"", 35, 2, "K.O.V.R.A."},
-          {"x", 30, 8, "CONFIGURATION LOADED"},
-          {"x", 31, 6, "KOVRA V1.2 MAIN MENU"},
-          {"1", 24, 6, "KOVRA V1.2 PROJECT MANAGEMENT MENU"},
-          {"1", 1, 4, "LOAD WHAT NUMBER ? "},
-          {"1\r", 0, 0, "HAS BEEN LOADED."},
-          {"x", 24, 6, "KOVRA V1.2 PROJECT MANAGEMENT MENU"},
-          {"2", 26, 6, "KOVRA V1.2 PROJECT EDITING MENU"},
-          {"5", 26, 6, "KOVRA V1.2 PROJECT DESIGN MENU"}});
+    auto environment = FakedClockEnvironment("1990-03-02 09:05:03");
+    environment.emplace_back("TZ", "UTC");
+    StartAtLoadedProject(1, std::move(environment));
+    if (HasFatalFailure()) return;
+    OnToTheDesignMenu();
+  }
+  void OnToTheDesignMenu() {
+    Walk({{"2", 26, 6, "KOVRA V1.2 PROJECT EDITING MENU"}, {"5", 26, 6, "KOVRA V1.2 PROJECT DESIGN MENU"}});
   }
   bool InDesignMenu() { return SeeAt(26, 6, "KOVRA V1.2 PROJECT DESIGN MENU"); }
   bool InExcelerator(int module) {
@@ -132,8 +101,8 @@ class Design : public PtyTest {
           {"x", 24, 6, "KOVRA V1.2 PROJECT MANAGEMENT MENU"},
           {"Q", 31, 6, "KOVRA V1.2 MAIN MENU"},
           {"E", 0, 0, "QUIT ??"}});
-    Screen().SendText("y");
-    const auto status = Screen().WaitExit();
+    terminal.SendText("y");
+    const auto status = terminal.WaitExit();
     ASSERT_TRUE(status && status->exited);
   }
 };
@@ -175,7 +144,7 @@ TEST_F(Design, ModulesMenuAndDictionaryThroughASaveAndARestart) {
   ASSERT_TRUE(SeeAt(30, 24, "Run a menu test (Y/N)?"));
   Type("y");
   ASSERT_TRUE(SeeAt(25, 2, "Press [RETURN] to Stop Process"));
-  const auto title = Screen().Find("CUSTOMER ORDERS");
+  const auto title = terminal.Find("CUSTOMER ORDERS");
   ASSERT_TRUE(title);
   EXPECT_EQ(title->row, 6);
   ASSERT_TRUE(See("S - Sales Report"));
@@ -247,7 +216,9 @@ TEST_F(Design, ModulesMenuAndDictionaryThroughASaveAndARestart) {
 
   // After a restart everything is as it was left.
   const std::string token = ReadFileBytes((folder.Path() / "MAIN.TKN").string());
-  StartAtDesignMenu();
+  RestartAtMainMenu();
+  LoadProject(1);
+  OnToTheDesignMenu();
   Type("2");
   ASSERT_TRUE(InExcelerator(1));
   EXPECT_EQ(Text(31, 4, 8), "MAIN____");

@@ -9,7 +9,7 @@
 #include "designers/form_token.h"
 #include "designers/report_token.h"
 #include "harness/built_programs.h"
-#include "harness/pty_test.h"
+#include "harness/workbench_test.h"
 #include "project/project_record.h"
 #include "reference/algorithm_record.h"
 
@@ -74,40 +74,29 @@ std::string AlgorithmFile() {
   return BytesOf(algorithms);
 }
 
-class Designers : public PtyTest {
+class Designers : public WorkbenchTest {
  protected:
-  PtyTerminal& Screen() { return restarted_ ? *restarted_ : terminal; }
-  bool Shows(int column, int row, std::string_view text) {
-    return Screen().WaitForTextAt(column, row, text) && Screen().WaitUntilSettled();
-  }
-  bool Shows(std::string_view text) { return Screen().WaitForText(text) && Screen().WaitUntilSettled(); }
+  bool Shows(int column, int row, std::string_view text) { return SeeAt(column, row, text); }
+  bool Shows(std::string_view text) { return See(text); }
   void Press(std::string_view notation) {
-    Screen().SendKeys(notation);
-    ASSERT_TRUE(Screen().WaitUntilSettled());
+    terminal.SendKeys(notation);
+    ASSERT_TRUE(Quiet());
   }
-  std::string Text(int column, int row, int cells) { return Screen().TextAt(column, row, cells); }
+  std::string Text(int column, int row, int cells) { return terminal.TextAt(column, row, cells); }
   std::string File(const char* name) { return ReadFileBytes((folder.Path() / name).string()); }
 
-  // The workbench from its start to the module excelerator on module 1.
+  // The stored project loaded, on to module 1 of the module excelerator.
   void StartAtModules() {
-    StartOptions options;
-    options.argv = {BuiltProgram("kovra")};
-    options.workingDirectory = folder.Path();
-    if (started_) restarted_ = std::make_unique<PtyTerminal>();
-    started_ = true;
-    Screen().Start(options);
-    ASSERT_TRUE(Shows(35, 2, "K.O.V.R.A."));
+    StartAtLoadedProject(1);
+    if (HasFatalFailure()) return;
+    OnToTheModules();
+  }
+  void OnToTheModules() {
     for (const auto& [keys, shows] :
-         std::vector<std::pair<const char*, const char*>>{{"x", "CONFIGURATION LOADED"},
-                                                          {"x", "KOVRA V1.2 MAIN MENU"},
-                                                          {"1", "KOVRA V1.2 PROJECT MANAGEMENT MENU"},
-                                                          {"1", "LOAD WHAT NUMBER ? "},
-                                                          {"1\r", "HAS BEEN LOADED."},
-                                                          {"x", "KOVRA V1.2 PROJECT MANAGEMENT MENU"},
-                                                          {"2", "KOVRA V1.2 PROJECT EDITING MENU"},
+         std::vector<std::pair<const char*, const char*>>{{"2", "KOVRA V1.2 PROJECT EDITING MENU"},
                                                           {"5", "KOVRA V1.2 PROJECT DESIGN MENU"},
                                                           {"2", "KOVRA V1.2 MODULE EXCELERATOR"}}) {
-      Screen().SendText(keys);
+      terminal.SendText(keys);
       ASSERT_TRUE(Shows(shows)) << shows;
     }
   }
@@ -134,11 +123,11 @@ class Designers : public PtyTest {
                                                           {"x", "KOVRA V1.2 PROJECT MANAGEMENT MENU"},
                                                           {"Q", "KOVRA V1.2 MAIN MENU"},
                                                           {"E", "QUIT ??"}}) {
-      Screen().SendText(keys);
+      terminal.SendText(keys);
       ASSERT_TRUE(Shows(shows)) << shows;
     }
-    Screen().SendText("y");
-    const auto status = Screen().WaitExit();
+    terminal.SendText("y");
+    const auto status = terminal.WaitExit();
     ASSERT_TRUE(status && status->exited);
   }
 
@@ -163,9 +152,6 @@ class Designers : public PtyTest {
     EXPECT_EQ(Text(24, 16, 10), "999999.99 ");
     EXPECT_EQ(Text(23, 18, 11), "9999999.99 ");
   }
-
-  bool started_ = false;
-  std::unique_ptr<PtyTerminal> restarted_;
 };
 
 TEST_F(Designers, EveryDesignerFindsWhatWasLeftAfterARestart) {
@@ -225,7 +211,9 @@ TEST_F(Designers, EveryDesignerFindsWhatWasLeftAfterARestart) {
 
   // A new run: each designer opens on what was left, and leaving it again
   // changes nothing.
-  StartAtModules();
+  RestartAtMainMenu();
+  LoadProject(1);
+  OnToTheModules();
   DesignModule(2);
   ASSERT_TRUE(Shows(1, 24, "Co-ords= ( 1, 1)."));
   ExpectTheForm();

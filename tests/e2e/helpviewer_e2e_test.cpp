@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "harness/built_programs.h"
-#include "harness/pty_test.h"
+#include "harness/workbench_test.h"
 #include "shell/help_launch.h"
 
 namespace kovra::e2e {
@@ -68,15 +68,10 @@ TEST_F(HelpViewerWithTheArgument, ShowsItsMenusInYellowOnBlueAndRestoresTheTermi
   EXPECT_TRUE(terminal.CursorVisible());
 }
 
-class HelpFromTheWorkbench : public PtyTest {};
+class HelpFromTheWorkbench : public WorkbenchTest {};
 
 TEST_F(HelpFromTheWorkbench, TheHelpItemRunsTheViewerAndTheWorkbenchTakesTheTerminalBack) {
-  Launch({BuiltProgram("kovra")});
-  ASSERT_TRUE(terminal.WaitForText("K.O.V.R.A."));
-  terminal.SendKeys(" ");
-  ASSERT_TRUE(terminal.WaitForText("CONFIGURATION LOADED"));
-  terminal.SendKeys(" ");
-  ASSERT_TRUE(terminal.WaitForText("KOVRA V1.2 MAIN MENU"));
+  StartAtMainMenu();
 
   terminal.SendKeys("6");
   ASSERT_TRUE(terminal.WaitForText("KOVRA V1.2 MAIN HELP MENU"));

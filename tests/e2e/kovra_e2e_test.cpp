@@ -94,7 +94,7 @@ TEST_F(Workbench, PointerWrapsAndMovesWithTheArrows) {
   terminal.Send("\x1b[B\x1bOA");  // both forms of the cursor keys, whatever mode the terminal is in
   ASSERT_TRUE(Until([&] { return PointerOn(11) && !terminal.ScreenContains(" QUIT ?? "); }));
   terminal.SendKeys("<PgUp><F1>");  // other extended keys change nothing
-  terminal.PumpUntilQuiet(Milliseconds(200));
+  Quiet();
   EXPECT_TRUE(PointerOn(11));
 }
 
@@ -143,9 +143,9 @@ TEST_F(Workbench, SetupIsSavedAndShownAfterARestart) {
   ASSERT_TRUE(SeeAt(25, 3, "KOVRA V1.2 SYSTEM CONFIGURATION"));
   EXPECT_EQ(terminal.TextAt(52, 8, 5), "TRUE ");
   terminal.SendText("Ann Analyst\r");
-  terminal.PumpUntilQuiet(Milliseconds(100));
+  Quiet();
   terminal.SendText("Acme Systems\r");
-  terminal.PumpUntilQuiet(Milliseconds(100));
+  Quiet();
   terminal.SendText("\r \r\r");  // direct video kept, snow check flipped, Ctrl-Break kept
   ASSERT_TRUE(SeeAt(27, 13, "SERIAL #1B"));
   EXPECT_EQ(terminal.TextAt(35, 10, 11), "Ann Analyst");
@@ -156,15 +156,10 @@ TEST_F(Workbench, SetupIsSavedAndShownAfterARestart) {
   ASSERT_TRUE(terminal.WaitExit().has_value());
   EXPECT_EQ(fs::file_size(folder.Path() / "KOVRASYS.CFG"), 56u);
 
-  PtyTerminal again;
-  StartOptions options;
-  options.argv = {BuiltProgram("kovra")};
-  options.workingDirectory = folder.Path();
-  again.Start(options);
-  ASSERT_TRUE(again.WaitForTextAt(35, 2, "K.O.V.R.A."));
-  again.SendText("x");
-  ASSERT_TRUE(again.WaitForTextAt(27, 13, "SERIAL #1B") && again.PumpUntilQuiet(Milliseconds(100)));
-  EXPECT_EQ(again.TextAt(35, 11, 12), "Acme Systems");
+  Restart();
+  terminal.SendText("x");
+  ASSERT_TRUE(SeeAt(27, 13, "SERIAL #1B"));
+  EXPECT_EQ(terminal.TextAt(35, 11, 12), "Acme Systems");
 }
 
 TEST_F(Workbench, LineEditingKeysFromTheTerminal) {
@@ -172,7 +167,7 @@ TEST_F(Workbench, LineEditingKeysFromTheTerminal) {
   terminal.SendText("4");
   ASSERT_TRUE(SeeAt(25, 3, "KOVRA V1.2 SYSTEM CONFIGURATION"));
   terminal.SendText("HELLO\r");  // owner
-  ASSERT_TRUE(terminal.PumpUntilQuiet(Milliseconds(100)));
+  ASSERT_TRUE(Quiet());
   terminal.SendText("\r\r\r\r");  // company and switches kept
   ASSERT_TRUE(SeeAt(35, 10, "HELLO"));
   terminal.SendText("x");
@@ -181,7 +176,7 @@ TEST_F(Workbench, LineEditingKeysFromTheTerminal) {
   ASSERT_TRUE(SeeAt(35, 5, "HELLO"));
   // End, a character, Home, Right, Backspace over it and Left: only moves.
   terminal.SendKeys("<End>!<Home><Right><BS><Left><End><Left><Enter>");
-  ASSERT_TRUE(terminal.PumpUntilQuiet(Milliseconds(100)));
+  ASSERT_TRUE(Quiet());
   terminal.SendText("\r\r\r\r");
   ASSERT_TRUE(SeeAt(27, 13, "SERIAL #2C"));
   EXPECT_EQ(terminal.TextAt(35, 10, 8), "HELL____");  // Enter cut at the cursor
@@ -260,7 +255,7 @@ TEST_F(Workbench, SmallTerminalAsksToBeEnlarged) {
 TEST_F(Workbench, CtrlCEndsTheProgramOnlyWithBreakCheckOn) {
   StartAtMainMenu();
   terminal.SendCtrlC();
-  terminal.PumpUntilQuiet(Milliseconds(200));
+  Quiet();
   ASSERT_FALSE(terminal.Exit().has_value());  // ignored while the switch is off
   terminal.SendText("4");
   ASSERT_TRUE(SeeAt(25, 3, "KOVRA V1.2 SYSTEM CONFIGURATION"));
@@ -355,11 +350,8 @@ TEST_F(Workbench, WritePastTheFileSizeLimitIsADiskWriteError) {
   StartOptions options;
   options.wrapper = {"/bin/sh", "-c", "ulimit -f 0 && exec \"$0\" \"$@\""};
   options.argv = {BuiltProgram("kovra")};
-  options.workingDirectory = folder.Path();
-  terminal.Start(options);
-  ASSERT_TRUE(SeeAt(35, 2, "K.O.V.R.A."));
-  terminal.SendText("xx");
-  ASSERT_TRUE(InMainMenu());
+  StartAtTitle(options);
+  PassTheStartScreens();
   terminal.SendText("21");  // the vendor menu, adding
   ASSERT_TRUE(SeeAt(27, 5, "ADDING RECORD NUMBER 1 "));
   terminal.SendText("ACME\r\r\r\r\r\r\r\r");

@@ -154,15 +154,9 @@ class Projects : public WorkbenchTest {
   }
   bool InEditingMenu() { return SeeAt(26, 6, "KOVRA V1.2 PROJECT EDITING MENU"); }
 
-  // Main menu item 1, then project management's Load with `answer`.
-  void LoadFromMainMenu(std::string_view answer) {
-    terminal.SendText("1");
-    ASSERT_TRUE(InProjectManagement("Not Loaded, Not Saved, No Changes."));
-    terminal.SendText("1");
-    ASSERT_TRUE(SeeAt(1, 4, "LOAD WHAT NUMBER ? "));
-    terminal.SendText(std::string(answer) + "\r");
-    ASSERT_TRUE(See("HAS BEEN LOADED."));
-    terminal.SendText("x");
+  // Main menu item 1, then project management's Load with project `number`.
+  void LoadFromMainMenu(int number) {
+    LoadProject(number);
     ASSERT_TRUE(InProjectManagement("Loaded, Not Saved, No Changes."));
   }
 
@@ -439,7 +433,7 @@ TEST_F(Projects, RequestsForProposalsAndThePurchaserSummary) {
                                                                 ProductImage("MODEM", 99.5, 2, 60) +
                                                                 ProductImage("PRINTER", 300, 3, 250));
   StartAtMainMenuOnFriday2March1990();
-  LoadFromMainMenu("1");
+  LoadFromMainMenu(1);
   terminal.SendText("2");
   ASSERT_TRUE(InEditingMenu());
   terminal.SendText("4");
@@ -604,13 +598,13 @@ TEST_F(Projects, UnsavedChangesWarning) {
   StartAtMainMenu();
 
   // Right after a load nothing has changed: Q leaves at once.
-  LoadFromMainMenu("1");
+  LoadFromMainMenu(1);
   terminal.SendText("Q");
   ASSERT_TRUE(InMainMenu());
 
   // After an edit the warning stands in the way; a key other than Enter
   // goes back to the menu, Enter leaves.
-  LoadFromMainMenu("1");
+  LoadFromMainMenu(1);
   terminal.SendText("2");
   ASSERT_TRUE(InEditingMenu());
   terminal.SendText("Q");
@@ -746,7 +740,7 @@ TEST_F(Projects, UtilitiesEditTheGanttChartSaveAndShowThePieChart) {
   stored.replace(39, sizeof staircase, staircase, sizeof staircase);
   WriteFileBytes((folder.Path() / ProjectFile).string(), stored);
   StartAtMainMenu();
-  LoadFromMainMenu("1");
+  LoadFromMainMenu(1);
   const auto inUtilities = [&] { return SeeAt(25, 6, "KOVRA V1.2 PROJECT UTILITIES MENU"); };
 
   terminal.SendText("6");
@@ -790,7 +784,7 @@ TEST_F(Projects, UtilitiesEditTheGanttChartSaveAndShowThePieChart) {
 
   terminal.SendText("Q");
   ASSERT_TRUE(InMainMenu());
-  LoadFromMainMenu("1");
+  LoadFromMainMenu(1);
   terminal.SendText("6");
   ASSERT_TRUE(inUtilities());
   terminal.SendText("2");

@@ -219,7 +219,7 @@ TEST_F(ReferenceEditors, VendorViewEditJumpAndRewind) {
   terminal.SendText("r");
   ASSERT_TRUE(ShowsVendor(1, 3, "ACME"));
   terminal.SendText("R");  // on record 1: record 1 again, so the space bar shows 2
-  terminal.PumpUntilQuiet(Milliseconds(100));
+  Quiet();
   terminal.SendText(" ");
   ASSERT_TRUE(ShowsVendor(2, 3, "BETA SUPPLY"));
 

@@ -46,20 +46,11 @@ TEST_P(Rescue, ANewProjectInMemoryIsWrittenWhenASignalEndsTheProgramAndLoadsBack
   // As it stands, the rescue file is a project file: appended to the
   // project file it is its last project.
   WriteFileBytes((folder.Path() / "KOVRAPRJ.DBF").string(), std::string(RecordSize, '\0') + rescued);
-  PtyTerminal again;
-  StartOptions options;
-  options.argv = {BuiltProgram("kovra")};
-  options.workingDirectory = folder.Path();
-  again.Start(options);
-  for (const char* screen : {"K.O.V.R.A.", "CONFIGURATION LOADED", "KOVRA V1.2 MAIN MENU"}) {
-    ASSERT_TRUE(again.WaitForText(screen)) << again.Dump();
-    again.PumpUntilQuiet(Milliseconds(100));
-    again.SendText(screen == std::string("KOVRA V1.2 MAIN MENU") ? "11" : "x");
-  }
-  ASSERT_TRUE(again.WaitForText("LOAD WHAT NUMBER ? ")) << again.Dump();
-  again.PumpUntilQuiet(Milliseconds(100));
-  again.SendText("2\r");
-  EXPECT_TRUE(again.WaitForText("PROJECT: Rescued Inventory HAS BEEN LOADED.")) << again.Dump();
+  RestartAtMainMenu();
+  terminal.SendText("11");
+  ASSERT_TRUE(See("LOAD WHAT NUMBER ? "));
+  terminal.SendText("2\r");
+  EXPECT_TRUE(See("PROJECT: Rescued Inventory HAS BEEN LOADED."));
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, Rescue, ::testing::Values(SIGHUP, SIGTERM),

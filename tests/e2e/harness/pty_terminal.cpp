@@ -187,6 +187,25 @@ void PtyTerminal::Start(const StartOptions& options) {
   SpawnChild(options);
 }
 
+void PtyTerminal::Reset() {
+  Stop();
+  if (vterm_ != nullptr) vterm_free(vterm_);
+  vterm_ = nullptr;
+  screen_ = nullptr;
+  pid_ = -1;
+  masterClosed_ = false;
+  exit_.reset();
+  pending_.clear();
+  sinceMark_.clear();
+  totalReceived_ = 0;
+  cursorVisible_ = true;
+  alternateScreen_ = false;
+  alternateScreenUsed_ = false;
+  bells_ = 0;
+  readerAnnounces_ = false;
+  settled_ = false;
+}
+
 void PtyTerminal::CreateEmulator() {
   vterm_ = vterm_new(rows_, columns_);
   if (vterm_ == nullptr) throw std::runtime_error("cannot create the terminal emulator");

@@ -75,6 +75,10 @@ class PtyTerminal {
   // terminal cannot be made or the program cannot be started.
   void Start(const StartOptions& options);
   pid_t ChildPid() const { return pid_; }
+  // Ends the program as the destructor does (a hang-up, then a kill) and
+  // forgets its screen and output, so that Start can run a program again
+  // on a fresh terminal.
+  void Reset();
 
   // --- Keys --------------------------------------------------------------
   void Send(std::string_view bytes);  // raw bytes, as they are

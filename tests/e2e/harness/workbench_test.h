@@ -9,14 +9,24 @@
 namespace kovra::e2e {
 
 // A test of the workbench on a terminal: the start-up walk every such test
-// begins with, written once.
+// begins with, and a restart in the same folder, written once.
 class WorkbenchTest : public PtyTest {
  protected:
   using Environment = std::vector<std::pair<std::string, std::string>>;
 
   // Starts the workbench (or another build of it) and waits for its title screen.
   void StartAtTitle(const std::string& program = BuiltProgram("kovra"), Environment environment = {}) {
-    Launch({program}, std::move(environment));
+    StartOptions options;
+    options.argv = {program};
+    options.environment = std::move(environment);
+    StartAtTitle(std::move(options));
+  }
+  // The same with every start option (a wrapper, a terminal size); the
+  // test's folder is the working folder.
+  void StartAtTitle(StartOptions options) {
+    options.workingDirectory = folder.Path();
+    lastStart_ = options;
+    terminal.Start(options);
     ASSERT_TRUE(SeeAt(35, 2, "K.O.V.R.A."));
   }
   // Starts the workbench and goes past the title and configuration screens
@@ -24,12 +34,50 @@ class WorkbenchTest : public PtyTest {
   void StartAtMainMenu(Environment environment = {}) {
     StartAtTitle(BuiltProgram("kovra"), std::move(environment));
     if (HasFatalFailure()) return;
+    PassTheStartScreens();
+  }
+  // Starts the workbench and loads project `number` of the project file in
+  // the folder; ends at the project management menu.
+  void StartAtLoadedProject(int number, Environment environment = {}) {
+    StartAtMainMenu(std::move(environment));
+    if (HasFatalFailure()) return;
+    LoadProject(number);
+  }
+  // From the title screen to the main menu.
+  void PassTheStartScreens() {
     terminal.SendText("x");
     ASSERT_TRUE(SeeAt(30, 8, "CONFIGURATION LOADED"));
     terminal.SendText("x");
     ASSERT_TRUE(InMainMenu());
   }
+  // From the main menu, project management's Load with project `number`;
+  // ends at the project management menu with the project loaded.
+  void LoadProject(int number) {
+    terminal.SendText("1");
+    ASSERT_TRUE(SeeAt(24, 6, "KOVRA V1.2 PROJECT MANAGEMENT MENU"));
+    terminal.SendText("1");
+    ASSERT_TRUE(SeeAt(1, 4, "LOAD WHAT NUMBER ? "));
+    terminal.SendText(std::to_string(number) + "\r");
+    ASSERT_TRUE(See("HAS BEEN LOADED."));
+    terminal.SendText("x");
+    ASSERT_TRUE(SeeAt(24, 6, "KOVRA V1.2 PROJECT MANAGEMENT MENU"));
+  }
+  // Ends the run (a hang-up when it still runs) and starts the workbench
+  // again as it was last started, on a fresh terminal, at its title screen;
+  // what the last run left in the folder stays.
+  void Restart() {
+    terminal.Reset();
+    StartAtTitle(lastStart_);
+  }
+  void RestartAtMainMenu() {
+    Restart();
+    if (HasFatalFailure()) return;
+    PassTheStartScreens();
+  }
   bool InMainMenu() { return SeeAt(31, 6, "KOVRA V1.2 MAIN MENU"); }
+
+ private:
+  StartOptions lastStart_;  // of the last StartAtTitle
 };
 
 }  // namespace kovra::e2e
