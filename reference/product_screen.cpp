@@ -60,9 +60,15 @@ int EnterVendorLinks(ProductRecord& rec, const VendorNames& vendors, PString<Amo
     const bool valid = ReadRecordNumber(numberText, number);
     crt.GotoXY(1, 24);
     crt.ClrEol();
-    if (!valid || number < 1 || number > usable) break;
+    // The line shows the vendor number kept, and nothing for the entry
+    // that ends the links.
+    if (!valid || number < 1 || number > usable) {
+      ShowField(NumberColumn, row, "", RecordNumberDigits, ' ');
+      break;
+    }
     VendorLink& link = rec.Links[entered++];
     link.VendorNumber = static_cast<std::uint16_t>(number);
+    ShowField(NumberColumn, row, std::to_string(number), RecordNumberDigits, ' ');
     crt.WriteAt(NameColumn, row, vendors.NameOf(number));
     link.Cost = EnterAmount(CostColumn, row, amountText);
   }

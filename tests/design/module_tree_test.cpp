@@ -115,9 +115,9 @@ TEST(WriteTree, SharedChildrenStopAfterTheLineLimitWithOneClosingLine) {
   EXPECT_EQ(lines[1], Indent(1) + Branch + "[2]--");
 }
 
-// 1 -> 2..10, each of them -> 11..20, each of those -> 21..30: 1000 lines;
-// 21 -> 31 adds a line under each of the 90 lines of module 21.
-TEST(WriteTree, TheClosingLineSaysHowManyLinesWereLeftOut) {
+// 1 -> 2..10, each of them -> 11..20, each of those -> 21..30:
+// 1 + 9 + 90 + 900 lines, exactly the limit.
+DesignBlock TreeOfTheLineLimit() {
   DesignBlock design = NewDesign();
   const auto callRange = [&](int from, int to, int first, int count) {
     for (int k = from; k <= to; ++k) {
@@ -127,6 +127,12 @@ TEST(WriteTree, TheClosingLineSaysHowManyLinesWereLeftOut) {
   callRange(1, 1, 2, 9);
   callRange(2, 10, 11, 10);
   callRange(11, 20, 21, 10);
+  return design;
+}
+
+// 21 -> 31 adds a line under each of the 90 lines of module 21.
+TEST(WriteTree, TheClosingLineSaysHowManyLinesWereLeftOut) {
+  DesignBlock design = TreeOfTheLineLimit();
   design.ModuleTable.Module(21).Children[0] = 31;
   const std::vector<std::string> lines = TreeLines(design.ModuleTable);
   ASSERT_EQ(lines.size(), static_cast<std::size_t>(TreeLineLimit) + 1);
@@ -135,18 +141,7 @@ TEST(WriteTree, TheClosingLineSaysHowManyLinesWereLeftOut) {
 }
 
 TEST(WriteTree, ATreeOfExactlyTheLimitHasNoClosingLine) {
-  DesignBlock design = NewDesign();
-  // 1 -> 2..10, each of them -> 11..20, each of those -> 21..30:
-  // 1 + 9 + 90 + 900 lines.
-  const auto callRange = [&](int from, int to, int first, int count) {
-    for (int k = from; k <= to; ++k) {
-      for (int i = 0; i < count; ++i) design.ModuleTable.Module(k).Children[i] = static_cast<std::uint8_t>(first + i);
-    }
-  };
-  callRange(1, 1, 2, 9);
-  callRange(2, 10, 11, 10);
-  callRange(11, 20, 21, 10);
-  const std::vector<std::string> lines = TreeLines(design.ModuleTable);
+  const std::vector<std::string> lines = TreeLines(TreeOfTheLineLimit().ModuleTable);
   ASSERT_EQ(lines.size(), static_cast<std::size_t>(TreeLineLimit));
   EXPECT_EQ(lines.back().find("cut off"), std::string::npos);
 }

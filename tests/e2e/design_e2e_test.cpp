@@ -120,7 +120,12 @@ TEST_F(Design, ModulesMenuAndDictionaryThroughASaveAndARestart) {
   EXPECT_EQ(Text(35, 10, 2), "3_");
   Keys("<PgDn>");
   ASSERT_TRUE(InExcelerator(2));
-  Type("Ecustin\rAdd Customer\rAdd_Customer\rx\r" + std::string(10, '\r') + "2\r\r\r\r");
+  // A name typed shorter over a refused one, and a child that is no
+  // number, show what they leave.
+  Type("Ecustin\rAdd Customer Record\rAdd_Customer\rx\rab\r");
+  EXPECT_EQ(Text(31, 5, 20), "Add_Customer" + std::string(8, '_'));
+  EXPECT_EQ(Text(35, 9, 2), "0_");
+  Type(std::string(9, '\r') + "2\r\r\r\r");
   ASSERT_TRUE(SeeAt(31, 8, "Input      "));
   Keys("<PgDn>");
   Type("Esales\rSales_Report\rxxxx\r3\rMonthly\r\r\r");

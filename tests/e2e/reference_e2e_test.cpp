@@ -386,6 +386,7 @@ TEST_F(ReferenceEditors, ProductAddedWithVendorLinks) {
   EXPECT_TRUE(CursorAt(19, 14));
   terminal.SendText("0\r");
   ASSERT_TRUE(SeeAt(21, 24, "IS THE ABOVE DATA CORRECT (Y/N) ?"));
+  EXPECT_EQ(terminal.TextAt(19, 14, 5), "     ");  // the 0 that ended the links is no link
   terminal.SendText("y");
   ASSERT_TRUE(SeeAt(21, 24, "CONTINUE ENTERING NEW PRODUCTS     (Y/N) ?"));
   terminal.SendText("n");
@@ -428,7 +429,7 @@ TEST_F(ReferenceEditors, ProductAddedWithVendorLinks) {
   terminal.SendText("2\r80\r0\r");
   ASSERT_TRUE(SeeAt(21, 24, "IS THE ABOVE DATA CORRECT (Y/N) ?"));
   EXPECT_EQ(terminal.TextAt(24, 12, 11), "BETA SUPPLY");
-  EXPECT_EQ(terminal.TextAt(19, 13, 44), "0" + std::string(43, ' '));
+  EXPECT_EQ(terminal.TextAt(19, 13, 44), std::string(44, ' '));
   terminal.SendText("y");  // the only record: the viewing ends
   ASSERT_TRUE(See("KOVRA V1.2 PRODUCT MENU"));
   const std::string edited = File("KOVRAPRD.DBF");

@@ -366,6 +366,13 @@ TEST(ListProjects, OneLinePerProjectInFileOrder) {
   EXPECT_EQ(script.KeysLeft(), 0u);
 }
 
+// A project file of "Project 1" .. "Project <count>".
+void StoreNumberedProjects(int count) {
+  std::string bytes;
+  for (int i = 0; i < count; ++i) bytes += RecordBytes(StoredProject("Project " + std::to_string(i + 1), i));
+  WriteFileBytes(FileName, bytes);
+}
+
 TEST(ListProjects, PausesAfterEveryTenProjects) {
   struct Case {
     int projects;
@@ -373,9 +380,7 @@ TEST(ListProjects, PausesAfterEveryTenProjects) {
   };
   for (Case c : {Case{1, 1}, Case{9, 1}, Case{10, 1}, Case{11, 2}, Case{20, 2}, Case{21, 3}}) {
     TempFolder folder;
-    std::string bytes;
-    for (int i = 0; i < c.projects; ++i) bytes += RecordBytes(StoredProject("Project " + std::to_string(i + 1), i));
-    WriteFileBytes(FileName, bytes);
+    StoreNumberedProjects(c.projects);
     ScriptedBackend& script = InstallScriptedConsole();
     for (int i = 0; i < c.pauses - 1; ++i) script.Text("x");
     EXPECT_THROW(ListProjects(), ScriptExhausted) << c.projects;
@@ -389,9 +394,7 @@ TEST(ListProjects, PausesAfterEveryTenProjects) {
 // key presses to get out of.
 TEST(ListProjects, EscapeLeavesAtAnyPage) {
   TempFolder folder;
-  std::string bytes;
-  for (int i = 0; i < 1000; ++i) bytes += RecordBytes(StoredProject("Project " + std::to_string(i + 1), i));
-  WriteFileBytes(FileName, bytes);
+  StoreNumberedProjects(1000);
   ScriptedBackend& script = InstallScriptedConsole();
   script.Text("xx").Escape();
   ListProjects();
@@ -402,9 +405,7 @@ TEST(ListProjects, EscapeLeavesAtAnyPage) {
 
 TEST(ListProjects, TheEleventhProjectStartsItsOwnLineAfterThePause) {
   TempFolder folder;
-  std::string bytes;
-  for (int i = 0; i < 11; ++i) bytes += RecordBytes(StoredProject("Project " + std::to_string(i + 1), i));
-  WriteFileBytes(FileName, bytes);
+  StoreNumberedProjects(11);
   ScriptedBackend& script = InstallScriptedConsole();
   script.Text("x");
   EXPECT_THROW(ListProjects(), ScriptExhausted);

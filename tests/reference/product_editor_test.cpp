@@ -139,7 +139,8 @@ TEST(ProductEditor, LinksAreEnteredOnEmptyVendorLines) {
   EXPECT_EQ(script.KeysLeft(), 0u);
   // Nothing of the two links shown before stays beside or below the new one.
   EXPECT_EQ(Crt().RowText(12).substr(18, 44), "1    A                          7.00" + std::string(8, ' '));
-  EXPECT_EQ(Crt().RowText(13).substr(18, 44), "0" + std::string(43, ' '));
+  // The 0 that ended the links is no link: its line is empty.
+  EXPECT_EQ(Crt().RowText(13).substr(18, 44), std::string(44, ' '));
   EXPECT_EQ(Crt().RowText(14).substr(18, 44), std::string(44, ' '));
   EXPECT_EQ(Crt().CellAt(63, 13).Char, 186);
   EXPECT_EQ(ReadRecords<ProductRecord>(ProductFileName).at(0).LinkCount, 1);
