@@ -5,13 +5,16 @@
 #endif
 #include <ncursesw/curses.h>
 #include <signal.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <string>
 
 #include "common/key_wait_announcer.h"
+#include "common/terminal_graphics_query.h"
 #include "common/terminal_key_decoder.h"
 #include "common/terminal_locale.h"
 #include "common/terminal_painter.h"
@@ -23,6 +26,10 @@ namespace {
 // How long the rest of an escape sequence may take to arrive; a lone Esc
 // is known when nothing follows within it.
 constexpr int kEscapeWaitMs = 25;
+
+// How long a terminal may take to say what pictures it can show; one that
+// says nothing costs no more than this, once.
+constexpr std::chrono::milliseconds kGraphicsQueryTimeLimit{200};
 
 class TerminalBackend : public ConsoleBackend {
  public:
@@ -70,7 +77,9 @@ class TerminalBackend : public ConsoleBackend {
   void SetBreakCheck(bool on) override { breakCheck_ = on; }
 
   bool ShowPicture(const Picture& picture) override {
-    if (!active_ || !picture_.Start(picture)) return false;
+    if (!active_) return false;
+    if (!picture_.Prepared()) picture_.Prepare(AskTerminalForPictures());
+    if (!picture_.Start(picture)) return false;
     painter_.SetPicture(&picture_);
     return true;
   }
@@ -137,6 +146,19 @@ class TerminalBackend : public ConsoleBackend {
       if (seq && seq != reinterpret_cast<const char*>(-1)) leave += seq;
     }
     return leave + "\r\n";
+  }
+
+  // Asks the terminal what pictures it can show, at the first picture. Its
+  // answers are read here and never reach the keyboard; keys typed
+  // meanwhile are handed back to the terminal library, to be read in turn.
+  static PictureTerminal AskTerminalForPictures() {
+    refresh();
+    std::fflush(stdout);
+    std::string typeahead;
+    const GraphicsAnswers answers =
+        AskTerminalForGraphics(STDIN_FILENO, STDOUT_FILENO, kGraphicsQueryTimeLimit, typeahead);
+    for (auto byte = typeahead.rbegin(); byte != typeahead.rend(); ++byte) ungetch(static_cast<unsigned char>(*byte));
+    return DescribePictureTerminal(tigetnum(const_cast<char*>("colors")), answers);
   }
 
   void ReadTerminalKey() {

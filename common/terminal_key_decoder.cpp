@@ -365,6 +365,19 @@ Match MatchSs3(std::u32string_view in, bool paused) {
   return Used(length, WithModifiersIfKey(LetterKey(final), FromParameter(p.Last(1))));
 }
 
+// Esc _ ... Esc \ is no key: a terminal's answer to a question (the kitty
+// graphics query) that came too late to be read as one. Esc _ alone is
+// Esc, then the underscore.
+Match MatchApplicationString(std::u32string_view in, bool paused) {
+  if (in.size() == 2) return paused ? Used(1, Char(27)) : Incomplete();
+  for (std::size_t i = 2; i + 1 < in.size(); ++i) {
+    if (in[i] == kEsc && in[i + 1] == '\\') return Used(i + 2, None());
+  }
+  if (in.back() == 0x07) return Used(in.size(), None());  // ended by BEL, as some terminals do
+  if (paused || in.size() >= 4 * kLongestSequence) return Used(in.size(), None());
+  return Incomplete();
+}
+
 bool IsSequence(std::u32string_view in) { return in.size() > 2 && (in[1] == '[' || in[1] == 'O'); }
 
 Match MatchKey(std::u32string_view in, bool paused) {
@@ -377,6 +390,8 @@ Match MatchKey(std::u32string_view in, bool paused) {
       return MatchSs3(in, paused);
     case '\t':
       return Used(2, ShiftTab());  // the Linux console's Shift-Tab
+    case '_':
+      return MatchApplicationString(in, paused);
     case kEsc: {
       // Esc before a key's sequence is Alt with that key (rxvt, and xterm
       // without modifier parameters); before anything else it is Esc alone.

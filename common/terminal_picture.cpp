@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -50,38 +51,97 @@ CellSize TerminalCellSize() {
   return cell;
 }
 
-TerminalPictures::TerminalPictures() : chafa_(std::make_unique<Chafa>()) {
+PictureTerminal DescribePictureTerminal(int colours, std::optional<GraphicsAnswers> answers) {
+  PictureTerminal terminal;
+  // NO_COLOR asks for no colour codes at all.
+  const char* noColour = std::getenv("NO_COLOR");
+  terminal.Colours = colours > 0 && (noColour == nullptr || *noColour == '\0') ? colours : 0;
+  const char* colourTerm = std::getenv("COLORTERM");
+  terminal.TrueColour =
+      colourTerm != nullptr && (std::string_view(colourTerm) == "truecolor" || std::string_view(colourTerm) == "24bit");
+  const char* term = std::getenv("TERM");
+  terminal.BrightBackgrounds = term == nullptr || std::string_view(term).substr(0, 5) != "linux";
+  terminal.Answers = answers;
+  return terminal;
+}
+
+SymbolColours ChooseSymbolColours(const PictureTerminal& terminal) {
+  if (terminal.Colours < 8) return SymbolColours::None;
+  if (terminal.TrueColour) return SymbolColours::TrueColour;
+  if (!terminal.BrightBackgrounds) return SymbolColours::SixteenOnEight;
+  return terminal.Colours >= 16 ? SymbolColours::Sixteen : SymbolColours::Eight;
+}
+
+PictureArea FourByThreeArea(CellSize cell) {
+  const int width = std::max(cell.Width, 1);
+  const int height = std::max(cell.Height, 1);
+  PictureArea area;
+  // 4:3 in pixels: columns * width / (rows * height) = 4 / 3.
+  const int columns = (ScreenRows * height * 4 + 3 * width / 2) / (3 * width);
+  if (columns <= ScreenColumns) {
+    area.Columns = std::max(columns, 1);
+  } else {
+    area.Rows = std::clamp((ScreenColumns * width * 3 + 2 * height) / (4 * height), 1, ScreenRows);
+  }
+  area.Column = 1 + (ScreenColumns - area.Columns) / 2;
+  area.Row = 1 + (ScreenRows - area.Rows) / 2;
+  return area;
+}
+
+namespace {
+
+ChafaCanvasMode CanvasModeOf(SymbolColours colours) {
+  switch (colours) {
+    case SymbolColours::None:
+      return CHAFA_CANVAS_MODE_FGBG;
+    case SymbolColours::Eight:
+      return CHAFA_CANVAS_MODE_INDEXED_8;
+    case SymbolColours::SixteenOnEight:
+      return CHAFA_CANVAS_MODE_INDEXED_16_8;
+    case SymbolColours::Sixteen:
+      return CHAFA_CANVAS_MODE_INDEXED_16;
+    case SymbolColours::TrueColour:
+      return CHAFA_CANVAS_MODE_TRUECOLOR;
+  }
+  return CHAFA_CANVAS_MODE_FGBG;
+}
+
+}  // namespace
+
+TerminalPictures::TerminalPictures(const PictureTerminal& terminal) : chafa_(std::make_unique<Chafa>()) {
   Chafa& c = *chafa_;
-  c.TermInfo = chafa_term_db_detect(chafa_term_db_get_default(), environ);
-  if (c.Has(CHAFA_TERM_SEQ_BEGIN_KITTY_IMMEDIATE_IMAGE_V1)) {
+  ChafaTermDb* db = chafa_term_db_get_default();
+  c.TermInfo = chafa_term_db_detect(db, environ);
+  // What the terminal answered holds over what its environment suggests;
+  // a terminal that was not asked, or did not answer, is taken at its
+  // environment's word.
+  const bool answered = terminal.Answers.has_value() && terminal.Answers->Answered;
+  const bool kitty = answered ? terminal.Answers->Kitty : c.Has(CHAFA_TERM_SEQ_BEGIN_KITTY_IMMEDIATE_IMAGE_V1);
+  const bool sixels =
+      answered ? terminal.Answers->Sixels : c.HasAll({CHAFA_TERM_SEQ_BEGIN_SIXELS, CHAFA_TERM_SEQ_END_SIXELS});
+  if (kitty) {
     mode_ = PictureMode::Kitty;
     c.PixelMode = CHAFA_PIXEL_MODE_KITTY;
     c.CanvasMode = CHAFA_CANVAS_MODE_TRUECOLOR;
-  } else if (c.HasAll({CHAFA_TERM_SEQ_BEGIN_SIXELS, CHAFA_TERM_SEQ_END_SIXELS})) {
+    colours_ = SymbolColours::TrueColour;
+  } else if (sixels) {
     mode_ = PictureMode::Sixels;
     c.PixelMode = CHAFA_PIXEL_MODE_SIXELS;
     c.CanvasMode = CHAFA_CANVAS_MODE_TRUECOLOR;
+    colours_ = SymbolColours::TrueColour;
   } else {
     mode_ = PictureMode::Symbols;
     c.PixelMode = CHAFA_PIXEL_MODE_SYMBOLS;
-    if (c.HasAll({CHAFA_TERM_SEQ_SET_COLOR_FGBG_DIRECT, CHAFA_TERM_SEQ_SET_COLOR_FG_DIRECT,
-                  CHAFA_TERM_SEQ_SET_COLOR_BG_DIRECT})) {
-      c.CanvasMode = CHAFA_CANVAS_MODE_TRUECOLOR;
-    } else if (c.HasAll({CHAFA_TERM_SEQ_SET_COLOR_FGBG_256, CHAFA_TERM_SEQ_SET_COLOR_FG_256,
-                         CHAFA_TERM_SEQ_SET_COLOR_BG_256})) {
-      c.CanvasMode = CHAFA_CANVAS_MODE_INDEXED_240;
-    } else if (c.HasAll({CHAFA_TERM_SEQ_SET_COLOR_FGBG_16, CHAFA_TERM_SEQ_SET_COLOR_FG_16,
-                         CHAFA_TERM_SEQ_SET_COLOR_BG_16})) {
-      c.CanvasMode = CHAFA_CANVAS_MODE_INDEXED_16;
-    } else if (c.HasAll(
-                   {CHAFA_TERM_SEQ_SET_COLOR_FGBG_8, CHAFA_TERM_SEQ_SET_COLOR_FG_8, CHAFA_TERM_SEQ_SET_COLOR_BG_8})) {
-      c.CanvasMode = CHAFA_CANVAS_MODE_INDEXED_8;
-    } else if (c.HasAll({CHAFA_TERM_SEQ_INVERT_COLORS, CHAFA_TERM_SEQ_RESET_ATTRIBUTES})) {
-      c.CanvasMode = CHAFA_CANVAS_MODE_FGBG_BGFG;
-    } else {
-      c.CanvasMode = CHAFA_CANVAS_MODE_FGBG;
-    }
+    colours_ = ChooseSymbolColours(terminal);
+    c.CanvasMode = CanvasModeOf(colours_);
   }
+  // The sequences of the mode chosen that the terminal's entry in
+  // libchafa's list lacks (a terminal that said it has sixels, the colours
+  // its description gives) are taken from libchafa's fallback entry, which
+  // holds every sequence it knows.
+  ChafaTermInfo* fallback = chafa_term_db_get_fallback_info(db);
+  chafa_term_info_supplement(c.TermInfo, fallback);
+  chafa_term_info_unref(fallback);
 }
 
 TerminalPictures::~TerminalPictures() = default;
@@ -114,17 +174,26 @@ std::vector<std::uint32_t> WithoutLabels(const Picture& picture) {
   return pixels;
 }
 
-// RGBA bytes of the pixels at width x height, each target pixel taking
-// the nearest source pixel: the picture's few colours stay exact instead
-// of being blended at every edge.
-std::vector<guint8> RgbaBytes(const std::vector<std::uint32_t>& pixels, int sourceWidth, int sourceHeight, int width,
-                              int height) {
+// The whole 80 x 25 screen as RGBA bytes of width x height pixels: the
+// picture in its area, each target pixel taking the nearest source pixel
+// (the picture's few colours stay exact instead of being blended at every
+// edge), black around it.
+std::vector<guint8> ScreenRgba(const std::vector<std::uint32_t>& pixels, const Picture& picture,
+                               const PictureArea& area, int width, int height) {
+  const int left = (area.Column - 1) * width / ScreenColumns;
+  const int right = (area.Column - 1 + area.Columns) * width / ScreenColumns;
+  const int top = (area.Row - 1) * height / ScreenRows;
+  const int bottom = (area.Row - 1 + area.Rows) * height / ScreenRows;
   std::vector<guint8> bytes;
   bytes.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
   for (int y = 0; y < height; ++y) {
-    const int sy = y * sourceHeight / height;
     for (int x = 0; x < width; ++x) {
-      const std::uint32_t rgb = pixels[static_cast<std::size_t>(sy * sourceWidth + x * sourceWidth / width)];
+      std::uint32_t rgb = 0;
+      if (x >= left && x < right && y >= top && y < bottom) {
+        const int sx = (x - left) * picture.Width / (right - left);
+        const int sy = (y - top) * picture.Height / (bottom - top);
+        rgb = pixels[static_cast<std::size_t>(sy * picture.Width + sx)];
+      }
       bytes.push_back(static_cast<guint8>(rgb >> 16));
       bytes.push_back(static_cast<guint8>(rgb >> 8));
       bytes.push_back(static_cast<guint8>(rgb));
@@ -137,20 +206,39 @@ std::vector<guint8> RgbaBytes(const std::vector<std::uint32_t>& pixels, int sour
 // Each label as characters in the cell row through its middle, from the
 // cell of its left edge, one character a cell, so that the text reads even
 // where the cells are too coarse for the font's pixels.
-void WriteLabels(ChafaCanvas* canvas, const Picture& picture) {
+void WriteLabels(ChafaCanvas* canvas, const Picture& picture, const PictureArea& area, bool coloured) {
   for (const PictureLabel& label : picture.Labels) {
-    const int row = (label.Y + label.Height / 2) * ScreenRows / picture.Height;
+    const int row = area.Row - 1 + (label.Y + label.Height / 2) * area.Rows / picture.Height;
     if (row < 0 || row >= ScreenRows) continue;
-    int column = label.X * ScreenColumns / picture.Width;
+    int column = area.Column - 1 + label.X * area.Columns / picture.Width;
     for (char ch : label.Text) {
       if (column >= 0 && column < ScreenColumns) {
         chafa_canvas_set_char_at(canvas, column, row, Cp437ToUnicode(static_cast<std::uint8_t>(ch)));
-        chafa_canvas_set_colors_at(canvas, column, row, static_cast<gint>(label.Rgb),
-                                   static_cast<gint>(picture.BackgroundRgb));
+        if (coloured) {
+          chafa_canvas_set_colors_at(canvas, column, row, static_cast<gint>(label.Rgb),
+                                     static_cast<gint>(picture.BackgroundRgb));
+        }
       }
       ++column;
     }
   }
+}
+
+// The pixels the whole screen is drawn at. Sixels are drawn pixel for
+// pixel, at the size of the terminal's cells, cut to whole bands of six
+// pixel rows so that the image never reaches below the last row. Kitty
+// scales an image to the cells it is given, and symbols are picked from a
+// cell's pixels: those get two target pixels for each pixel of a 320 x 200
+// picture in its 4:3 area, so that no line of it is lost.
+struct ScreenPixels {
+  int Width;
+  int Height;
+};
+ScreenPixels ScreenPixelsFor(PictureMode mode, CellSize cell) {
+  if (mode == PictureMode::Sixels) {
+    return {ScreenColumns * std::max(cell.Width, 1), ScreenRows * std::max(cell.Height, 1) / 6 * 6};
+  }
+  return {ScreenColumns * 8, ScreenRows * 16};
 }
 
 }  // namespace
@@ -158,17 +246,15 @@ void WriteLabels(ChafaCanvas* canvas, const Picture& picture) {
 std::string TerminalPictures::Render(const Picture& picture, int cellWidth, int cellHeight) const {
   const Chafa& c = *chafa_;
   if (picture.Width <= 0 || picture.Height <= 0) return {};
+  const CellSize cell{std::max(cellWidth, 1), std::max(cellHeight, 1)};
+  const PictureArea area = FourByThreeArea(cell);
+  const ScreenPixels pixels = ScreenPixelsFor(mode_, cell);
   std::unique_ptr<ChafaCanvasConfig, ConfigDeleter> config(chafa_canvas_config_new());
   chafa_canvas_config_set_geometry(config.get(), ScreenColumns, ScreenRows);
   chafa_canvas_config_set_canvas_mode(config.get(), c.CanvasMode);
   chafa_canvas_config_set_pixel_mode(config.get(), c.PixelMode);
-  if (mode_ == PictureMode::Sixels) {
-    chafa_canvas_config_set_cell_geometry(config.get(), std::max(cellWidth, 1), std::max(cellHeight, 1));
-  } else {
-    // One cell of the picture's own pixels.
-    chafa_canvas_config_set_cell_geometry(config.get(), std::max(1, picture.Width / ScreenColumns),
-                                          std::max(1, picture.Height / ScreenRows));
-  }
+  chafa_canvas_config_set_cell_geometry(config.get(), pixels.Width / ScreenColumns,
+                                        mode_ == PictureMode::Sixels ? cell.Height : pixels.Height / ScreenRows);
   chafa_canvas_config_set_dither_mode(config.get(), CHAFA_DITHER_MODE_NONE);
   chafa_canvas_config_set_work_factor(config.get(), 1.0f);
   std::unique_ptr<ChafaSymbolMap, SymbolMapDeleter> symbols(chafa_symbol_map_new());
@@ -179,23 +265,21 @@ std::string TerminalPictures::Render(const Picture& picture, int cellWidth, int 
   std::unique_ptr<ChafaCanvas, CanvasDeleter> canvas(chafa_canvas_new(config.get()));
   if (!canvas) return {};
   const bool symbolMode = mode_ == PictureMode::Symbols;
-  // Sixels are drawn pixel for pixel, so they get the picture at the size
-  // of the 80 x 25 cells. Kitty scales an image to the cells it is given,
-  // and libchafa picks each cell's symbol and colours from the picture's
-  // own pixels: those get the picture as it is.
-  const bool atCellSize = mode_ == PictureMode::Sixels;
-  const int width = atCellSize ? ScreenColumns * std::max(cellWidth, 1) : picture.Width;
-  const int height = atCellSize ? ScreenRows * std::max(cellHeight, 1) : picture.Height;
   const std::vector<guint8> rgba =
-      RgbaBytes(symbolMode ? WithoutLabels(picture) : picture.Pixels, picture.Width, picture.Height, width, height);
-  chafa_canvas_draw_all_pixels(canvas.get(), CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba.data(), width, height, width * 4);
-  if (symbolMode) WriteLabels(canvas.get(), picture);
+      ScreenRgba(symbolMode ? WithoutLabels(picture) : picture.Pixels, picture, area, pixels.Width, pixels.Height);
+  chafa_canvas_draw_all_pixels(canvas.get(), CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba.data(), pixels.Width, pixels.Height,
+                               pixels.Width * 4);
+  const bool coloured = colours_ != SymbolColours::None;
+  if (symbolMode) WriteLabels(canvas.get(), picture, area, coloured);
   GString* printed = chafa_canvas_print(canvas.get(), c.TermInfo);
   if (!printed) return {};
   const std::string_view body(printed->str, printed->len);
 
-  std::string out =
-      c.Emit(chafa_term_info_emit_reset_attributes) + c.Emit(chafa_term_info_emit_disable_cursor) + "\x1b[H\x1b[2J";
+  // The terminal's own background could show around the picture: the
+  // screen is cleared to black first (a terminal without colours keeps
+  // its own).
+  std::string out = c.Emit(chafa_term_info_emit_reset_attributes) + c.Emit(chafa_term_info_emit_disable_cursor) +
+                    (coloured ? "\x1b[40m" : "") + "\x1b[H\x1b[2J";
   if (symbolMode) {
     // Row by row at its own place: the terminal may be larger than the
     // picture, and line ends are not turned into carriage returns here.
@@ -245,11 +329,12 @@ void WriteToTerminal(const std::string& bytes) {
 
 bool TerminalPictureScreen::Render() {
   cell_ = TerminalCellSize();
-  bytes_ = pictures_.Render(*picture_, cell_.Width, cell_.Height);
+  bytes_ = pictures_->Render(*picture_, cell_.Width, cell_.Height);
   return !bytes_.empty();
 }
 
 bool TerminalPictureScreen::Start(const Picture& picture) {
+  if (!pictures_) return false;
   picture_ = &picture;
   if (Render()) return true;
   picture_ = nullptr;
@@ -266,7 +351,7 @@ void TerminalPictureScreen::Stop(bool takeAway) {
   if (!picture_) return;
   picture_ = nullptr;
   bytes_.clear();
-  if (takeAway) WriteToTerminal(pictures_.Leave());
+  if (takeAway && pictures_) WriteToTerminal(pictures_->Leave());
 }
 
 }  // namespace kovra

@@ -220,6 +220,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SequenceCase{"any", "pasting starts", "\x1b[200~", {}},
                       SequenceCase{"any", "a mouse report", "\x1b[<0;12;5M", {}},
                       SequenceCase{"any", "focus", "\x1b[I", {}},
+                      SequenceCase{"any", "a late answer to the kitty graphics query", "\x1b_Gi=31;OK\x1b\\", {}},
+                      SequenceCase{"any", "a late device attributes answer", "\x1b[?62;4;22c", {}},
+                      SequenceCase{"any", "Esc and an underscore", "\x1b_", Ch(27) + Ch('_')},
                       SequenceCase{"any", "an unknown number", "\x1b[99~", {}},
                       SequenceCase{"any", "too long to be a key", "\x1b[" + std::string(30, '1'), {}}));
 
