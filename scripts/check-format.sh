@@ -4,7 +4,9 @@
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$top"
-mapfile -t sources < <(git ls-files '*.cpp' '*.h')
+# Tracked sources and new ones not yet added (never the ignored build folders).
+mapfile -t sources < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | sort -u |
+  while read -r f; do [ -f "$f" ] && echo "$f"; done)
 if [ "${1:-}" = --fix ]; then
   clang-format -i --style=file "${sources[@]}"
   exit 0
