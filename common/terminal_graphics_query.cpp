@@ -105,7 +105,8 @@ GraphicsAnswers AskTerminalForGraphics(int in, int out, std::chrono::millisecond
     sent += static_cast<std::size_t>(n);
   }
   while (!reader.Done()) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) break;
     pollfd ready{in, POLLIN, 0};
     const int polled = poll(&ready, 1, static_cast<int>(left.count()));
