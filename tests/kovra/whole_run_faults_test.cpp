@@ -90,8 +90,13 @@ TEST_F(WholeRun, WritesEveryReportTheDesignsAndTheProject) {
 // fault and the terminal restored, and every file is the one it found or
 // the one the run writes, never a mix; the project in memory, created in
 // the run and never in a file until the save, is in the rescue file the
-// report names.
-TEST_F(WholeRun, EveryFileOperationFailingLeavesEveryFileWholeAndRescuesTheProject) {
+// report names. The faulted runs are dealt out over eight test cases that
+// run side by side.
+constexpr int kFaultShares = 8;
+
+class WholeRunFaults : public WholeRun, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WholeRunFaults, EveryFileOperationFailingLeavesEveryFileWholeAndRescuesTheProject) {
   std::vector<FileOperationKind> log;
   {
     PutFiles(before_);
@@ -145,14 +150,19 @@ TEST_F(WholeRun, EveryFileOperationFailingLeavesEveryFileWholeAndRescuesTheProje
           }
         }
       },
-      FaultCoverage::OneKindWhereItOnlyLooks);
+      FaultCoverage::OneKindWhereItOnlyLooks, FaultShare{GetParam(), kFaultShares});
   EXPECT_GT(rescues, 0);
   EXPECT_GT(designsRescued, 0);
   std::printf(
-      "%zu file operations, %d faulted runs, %d of them while a report or design was written, %d designs "
+      "%zu file operations, %d faulted runs in this share, %d of them while a report or design was written, %d designs "
       "rescued\n",
       log.size(), faulted, rescues, designsRescued);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, WholeRunFaults, ::testing::Range(0, kFaultShares),
+                         [](const ::testing::TestParamInfo<int>& share) {
+                           return "Share" + std::to_string(share.param + 1) + "Of" + std::to_string(kFaultShares);
+                         });
 
 }  // namespace
 }  // namespace kovra::testing

@@ -51,13 +51,23 @@ inline std::ostream& operator<<(std::ostream& out, const FaultedRun& faulted) {
 // writing, flushing, closing, renaming, removing) with all four.
 enum class FaultCoverage { EveryKindEverywhere, OneKindWhereItOnlyLooks };
 
+// A share of the faulted runs, so that a long piece can be split over test
+// cases that run side by side: every Count-th run, from the Index-th. The
+// runs are dealt out in turn, so each share holds faults of every part of
+// the piece.
+struct FaultShare {
+  int Index = 0;
+  int Count = 1;
+};
+
 // Counts the file operations of act, run as it is, then runs it again in a
 // child once for every operation and every kind of fault (as `coverage`
-// says), that operation failing; prepare sets the folder up before each
-// run, and check judges what each faulted run left.
+// says, and of those the runs of `share`), that operation failing; prepare
+// sets the folder up before each run, and check judges what each faulted
+// run left.
 inline void ForEveryFileFault(const std::function<void()>& prepare, const std::function<void()>& act,
                               const std::function<void(const FaultedRun&)>& check,
-                              FaultCoverage coverage = FaultCoverage::EveryKindEverywhere) {
+                              FaultCoverage coverage = FaultCoverage::EveryKindEverywhere, FaultShare share = {}) {
   prepare();
   ClearFileFaults();
   LogFileOperations();
@@ -66,11 +76,13 @@ inline void ForEveryFileFault(const std::function<void()>& prepare, const std::f
   const long operations = FileOperationCount();
   ClearFileFaults();
   ASSERT_GT(operations, 0);
+  int dealt = 0;
   for (long operation = 1; operation <= operations; ++operation) {
     const bool oneKind =
         coverage == FaultCoverage::OneKindWhereItOnlyLooks && OnlyLooks(log[static_cast<std::size_t>(operation - 1)]);
     for (std::size_t k = 0; k < std::size(EveryFileFaultKind); ++k) {
       if (oneKind && k != static_cast<std::size_t>(operation) % std::size(EveryFileFaultKind)) continue;
+      if (dealt++ % share.Count != share.Index) continue;
       const FileFaultKind kind = EveryFileFaultKind[k];
       prepare();
       const ProgramRun run = RunInChild([&] {
