@@ -81,48 +81,82 @@ PascalSource IOUnitSource(const ModuleTable& table, int number, const DataDictio
   const ModuleRecord& module = table.Module(number);
   const bool input = module.Type == ModuleInput;
   const std::string n = Decimal(module.Dictionary);
-  const std::string dataFile = Literal("USRFILE" + n + ".DBF");
-  const std::string procedure = module.ModuleName.str();
   const int form = ScreenFormChild(table, number);
-  const std::string formProcedure = form == 0 ? std::string() : table.Module(form).ModuleName.str();
+  const std::string uses = UsesLineWithChildren("     USES CRT, PROTYPES, PROSOURC", table, module);
+  const std::string dataFile = Literal("USRFILE" + n + ".DBF");
+  const TemplateValues values = {
+      {"unit", module.FileName.View()},
+      {"uses", uses},
+      {"procedure", module.ModuleName.View()},
+      {"n", n},
+      {"dataFile", dataFile},
+      {"form", form == 0 ? std::string_view() : table.Module(form).ModuleName.View()},
+  };
 
   PascalSource source;
-  source.Lines({"UNIT " + module.FileName.str() + ";",
-                "",
-                "INTERFACE",
-                UsesLineWithChildren("     USES CRT, PROTYPES, PROSOURC", table, module),
-                "",
-                "PROCEDURE " + procedure + ";",
-                "",
-                "IMPLEMENTATION",
-                "",
-                "PROCEDURE " + procedure + ";",
-                "VAR DATA   :USR_DATA" + n + ";",
-                "    DONE   :BOOLEAN;",
-                "    DATA_OK:BOOLEAN;",
-                "    F_KEY  :BOOLEAN;",
-                "    CHOICE :CHAR;",
-                "    F      :USR_FILE" + n + ";",
-                "    NUMBER :STRING[30];",
-                "    ERR_NUM:WORD;",
-                "Begin ",
-                b5 + "ASSIGN (F," + dataFile + ");",
-                ""});
+  WriteTemplate(source,
+                {
+                    "UNIT ${unit};",
+                    "",
+                    "INTERFACE",
+                    "${uses}",
+                    "",
+                    "PROCEDURE ${procedure};",
+                    "",
+                    "IMPLEMENTATION",
+                    "",
+                    "PROCEDURE ${procedure};",
+                    "VAR DATA   :USR_DATA${n};",
+                    "    DONE   :BOOLEAN;",
+                    "    DATA_OK:BOOLEAN;",
+                    "    F_KEY  :BOOLEAN;",
+                    "    CHOICE :CHAR;",
+                    "    F      :USR_FILE${n};",
+                    "    NUMBER :STRING[30];",
+                    "    ERR_NUM:WORD;",
+                    "Begin ",
+                    "     ASSIGN (F,${dataFile});",
+                    "",
+                },
+                values);
   if (input) {
-    source.Lines({b5 + "IF NOT FILE_EXIST(" + dataFile + ")", b5 + "THEN REWRITE(F)", b5 + "ELSE BEGIN",
-                  b5 + "         RESET(F);", b5 + "         SEEK (F, FILESIZE(F));", b5 + "     END;"});
+    // Records are added at the end of the data file, which is made when
+    // there is none.
+    WriteTemplate(source,
+                  {
+                      "     IF NOT FILE_EXIST(${dataFile})",
+                      "     THEN REWRITE(F)",
+                      "     ELSE BEGIN",
+                      "              RESET(F);",
+                      "              SEEK (F, FILESIZE(F));",
+                      "          END;",
+                  },
+                  values);
   } else {
-    source.Lines(
-        {b5 + "IF NOT FILE_EXIST(" + dataFile + ") THEN EXIT;", b5 + "RESET (F);", b5 + "IF FILESIZE(F)=0 THEN EXIT;"});
+    WriteTemplate(source,
+                  {
+                      "     IF NOT FILE_EXIST(${dataFile}) THEN EXIT;",
+                      "     RESET (F);",
+                      "     IF FILESIZE(F)=0 THEN EXIT;",
+                  },
+                  values);
   }
-  source.Lines(
-      {"", b5 + "DONE:=FALSE;", b5 + "REPEAT", "", b10 + "CLR_USR_DATA" + n + "(DATA);", b10 + formProcedure + ";"});
+  WriteTemplate(source,
+                {
+                    "",
+                    "     DONE:=FALSE;",
+                    "     REPEAT",
+                    "",
+                    "          CLR_USR_DATA${n}(DATA);",
+                    "          ${form};",
+                },
+                values);
   if (input) {
-    source.Lines({b10 + "DATA_OK:=FALSE;", b10 + "REPEAT"});
+    WriteTemplate(source, {"          DATA_OK:=FALSE;", "          REPEAT"});
   } else {
-    source.Line(b10 + "READ_USR" + n + "(F, DATA);");
+    WriteTemplate(source, {"          READ_USR${n}(F, DATA);"}, values);
   }
-  source.Lines({"", b15 + "WITH DATA DO", b15 + "Begin "});
+  WriteTemplate(source, {"", "               WITH DATA DO", "               Begin "});
   for (const FormToken& token : tokens) {
     const std::string name = token.Text.str();
     const DictionaryField& field = FieldOf(dictionary, token);
@@ -137,20 +171,34 @@ PascalSource IOUnitSource(const ModuleTable& table, int number, const DataDictio
       Display(source, name, field);
     }
   }
-  source.Line(b15 + "End; ");
+  WriteTemplate(source, {"               End; "});
   if (input) {
-    source.Lines({b15 + "GOTOXY(1,25); CLREOL; GOTOXY(25,25);",
-                  b15 + "Write (" + Literal("ABOVE DATA CORRECT (Y/N) ?") + ");",
-                  b15 + "CHOICE:=UPCASE(GET_CHOICE(F_KEY));", b15 + "Write (CHOICE);  GOTOXY(1,25); CLREOL;",
-                  b15 + "IF CHOICE='Y' THEN DATA_OK:=TRUE;", b10 + "UNTIL DATA_OK;", "",
-                  KeepRecordLine(tokens.front().Text.str(), FieldOf(dictionary, tokens.front()), module.Dictionary)});
+    WriteTemplate(source, {
+                              "               GOTOXY(1,25); CLREOL; GOTOXY(25,25);",
+                              "               Write ('ABOVE DATA CORRECT (Y/N) ?');",
+                              "               CHOICE:=UPCASE(GET_CHOICE(F_KEY));",
+                              "               Write (CHOICE);  GOTOXY(1,25); CLREOL;",
+                              "               IF CHOICE='Y' THEN DATA_OK:=TRUE;",
+                              "          UNTIL DATA_OK;",
+                              "",
+                          });
+    source.Line(KeepRecordLine(tokens.front().Text.str(), FieldOf(dictionary, tokens.front()), module.Dictionary));
   }
-  source.Lines(
-      {"",
-       b10 + "GOTOXY(25,25); Write (" + Literal(input ? "ENTER MORE DATA (Y/N) ?" : "DISPLAY MORE DATA (Y/N) ?") + ");",
-       b10 + "CHOICE:=UPCASE(GET_CHOICE(F_KEY));", b10 + "Write (CHOICE);", b10 + "IF CHOICE='N' THEN DONE:=TRUE;",
-       b10 + "GOTOXY(1,25); CLREOL;", input ? b5 + "UNTIL DONE;" : b5 + "UNTIL (DONE) OR (EOF(F));", b5 + "CLOSE (F);",
-       "End; ", "END. (* END OF UNIT *)"});
+  WriteTemplate(source,
+                {
+                    "",
+                    "          GOTOXY(25,25); Write (${question});",
+                    "          CHOICE:=UPCASE(GET_CHOICE(F_KEY));",
+                    "          Write (CHOICE);",
+                    "          IF CHOICE='N' THEN DONE:=TRUE;",
+                    "          GOTOXY(1,25); CLREOL;",
+                    "     ${until}",
+                    "     CLOSE (F);",
+                    "End; ",
+                    "END. (* END OF UNIT *)",
+                },
+                {{"question", input ? "'ENTER MORE DATA (Y/N) ?'" : "'DISPLAY MORE DATA (Y/N) ?'"},
+                 {"until", input ? "UNTIL DONE;" : "UNTIL (DONE) OR (EOF(F));"}});
   return source;
 }
 

@@ -5,8 +5,6 @@
 namespace kovra {
 namespace {
 
-const std::string b5 = Indent(5), b10 = Indent(10), b13 = Indent(13);
-
 std::string UsesLine(const ModuleTable& table, const ModuleRecord& module) {
   return UsesLineWithChildren("    USES CRT, GEN_MENU, PROSOURC", table, module);
 }
@@ -15,42 +13,66 @@ std::string UsesLine(const ModuleTable& table, const ModuleRecord& module) {
 
 PascalSource MenuUnitSource(const ModuleTable& table, int number, const MenuDesign& design, long record) {
   const ModuleRecord& module = table.Module(number);
-  const std::string procedure = module.ModuleName.str();
+  const std::string uses = UsesLine(table, module);
+  const std::string menuFile = Literal(MenuDatabaseName);
+  const std::string position = Decimal(record);
+  const TemplateValues values = {
+      {"unit", module.FileName.View()},
+      {"procedure", module.ModuleName.View()},
+      {"uses", uses},
+      {"menuFile", menuFile},
+      {"record", position},
+  };
   PascalSource source;
   if (number == 1) {
-    source.Lines({"PROGRAM " + procedure + "(INPUT,OUTPUT);", UsesLine(table, module), "PROCEDURE DRIVER;"});
+    WriteTemplate(source, {"PROGRAM ${procedure}(INPUT,OUTPUT);", "${uses}", "PROCEDURE DRIVER;"}, values);
   } else {
-    source.Lines({"UNIT " + module.FileName.str() + ";", "INTERFACE", UsesLine(table, module),
-                  "PROCEDURE " + procedure + ";", "IMPLEMENTATION", "", "PROCEDURE " + procedure + ";"});
+    WriteTemplate(source,
+                  {
+                      "UNIT ${unit};",
+                      "INTERFACE",
+                      "${uses}",
+                      "PROCEDURE ${procedure};",
+                      "IMPLEMENTATION",
+                      "",
+                      "PROCEDURE ${procedure};",
+                  },
+                  values);
   }
-  source.Lines({"VAR MENU  :MENU_REC;",
-                "    DONE  :BOOLEAN;",
-                "    CHOICE:CHAR;",
-                "    F     :FILE OF MENU_REC;",
-                "Begin ",
-                "",
-                b5 + "(* SET PTR IN MENU FILE, THEN READ IN REQUIRED MENU *)",
-                b5 + "ASSIGN(F," + Literal(MenuDatabaseName) + ");",
-                b5 + "RESET (F);",
-                b5 + "SEEK  (F," + Decimal(record) + ");",
-                b5 + "READ  (F, MENU);",
-                b5 + "CLOSE (F);",
-                "",
-                b5 + "CheckBreak:=TRUE;",
-                b5 + "DONE:=FALSE;",
-                b5 + "REPEAT",
-                b10 + "DISPLAY_MENU(MENU);",
-                b10 + "DISPLAY_TIME_DATE;",
-                b10 + "DISPLAY_SYSTEM_STATS;",
-                b10 + "GET_MENU_RESPONCE(MENU,CHOICE);",
-                "",
-                b10 + "CASE CHOICE OF"});
+  WriteTemplate(source,
+                {
+                    "VAR MENU  :MENU_REC;",
+                    "    DONE  :BOOLEAN;",
+                    "    CHOICE:CHAR;",
+                    "    F     :FILE OF MENU_REC;",
+                    "Begin ",
+                    "",
+                    "     (* SET PTR IN MENU FILE, THEN READ IN REQUIRED MENU *)",
+                    "     ASSIGN(F,${menuFile});",
+                    "     RESET (F);",
+                    "     SEEK  (F,${record});",
+                    "     READ  (F, MENU);",
+                    "     CLOSE (F);",
+                    "",
+                    "     CheckBreak:=TRUE;",
+                    "     DONE:=FALSE;",
+                    "     REPEAT",
+                    "          DISPLAY_MENU(MENU);",
+                    "          DISPLAY_TIME_DATE;",
+                    "          DISPLAY_SYSTEM_STATS;",
+                    "          GET_MENU_RESPONCE(MENU,CHOICE);",
+                    "",
+                    "          CASE CHOICE OF",
+                },
+                values);
   for (int i = 0; i < MenuChoiceCount; ++i) {
     if (design.Menu.Items[i].Empty()) continue;
-    source.Line(b13 + Literal(design.Menu.HotKeys[i]) + ":" + design.ExecuteData[i].str() + ";");
+    const std::string key = Literal(design.Menu.HotKeys[i]);
+    WriteTemplate(source, {"             ${key}:${execute};"},
+                  {{"key", key}, {"execute", design.ExecuteData[i].View()}});
   }
-  source.Lines({b10 + "End; ", b5 + "UNTIL DONE;", b5 + "CLRSCR;", "End;  (* END OF PROCEDURE *)", ""});
-  if (number == 1) source.Lines({"Begin  (* MAIN PROGRAM *)", b5 + "DRIVER; (* ELIMINATE GLOBAL VALUES *)"});
+  WriteTemplate(source, {"          End; ", "     UNTIL DONE;", "     CLRSCR;", "End;  (* END OF PROCEDURE *)", ""});
+  if (number == 1) WriteTemplate(source, {"Begin  (* MAIN PROGRAM *)", "     DRIVER; (* ELIMINATE GLOBAL VALUES *)"});
   source.Line("END. (* END OF UNIT/PROGRAM *)");
   return source;
 }

@@ -1,6 +1,8 @@
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "tools_common/crlf_text.h"
 #include "tools_common/pascal_text.h"
@@ -25,6 +27,18 @@ inline std::string TwoColumns(long value) {
   const std::string digits = Decimal(value);
   return digits.size() < 2 ? " " + digits : digits;
 }
+
+// Named values of a template: ${name} in a template line stands for the
+// value given for name.
+using TemplateValues = std::initializer_list<std::pair<std::string_view, std::string_view>>;
+
+// Writes a piece of Pascal as it reads: each template line after `indent`
+// more blanks (an empty line stays empty), with every ${name} replaced by
+// its value. A value is put in as it stands and never searched for names
+// itself. A name without a value, or a "${" that is not closed, is a fault
+// of the generator and throws std::logic_error.
+void WriteTemplate(PascalSource& source, std::initializer_list<std::string_view> lines, TemplateValues values = {},
+                   int indent = 0);
 
 // A string constant holding exactly text.
 inline std::string Literal(std::string_view text) { return PascalStringLiteral(text); }

@@ -7,7 +7,7 @@
 namespace kovra {
 namespace {
 
-const std::string b5 = Indent(5), b10 = Indent(10), b15 = Indent(15), b20 = Indent(20);
+const std::string b15 = Indent(15), b20 = Indent(20);
 
 bool InUse(const ReportColumn& column) { return !column.Heading.Empty(); }
 
@@ -20,26 +20,48 @@ bool KeepsTotal(const ReportColumn& column, const DictionaryField& field) {
   return column.Total && (field.Type == FieldInteger || field.Type == FieldReal);
 }
 
-// A name written centred on the 80 columns, on row.
-std::string CentredLine(const PString<30>& name, const std::string& row) {
-  const std::string column = Decimal(40 - static_cast<long>(name.Length()) / 2);
-  return b5 + "GOTOXY(" + column + "," + row + ");  Write (" + Literal(name.View()) + ");";
-}
+// The column from which a name stands centred on the 80 columns.
+std::string CentredColumn(const PString<30>& name) { return Decimal(40 - static_cast<long>(name.Length()) / 2); }
 
 void WriteHeadingProcedure(PascalSource& source, const ReportToken& report) {
-  const std::string rule = " Write (" + Literal(std::string(80, '=')) + ");";
-  source.Lines({"PROCEDURE DISPLAY_HEADING(VAR PAGE:BYTE);", "VAR MM,DD,YY,DOW,HH,SS,HOS:WORD;", "Begin ",
-                b5 + "TextBackGround(0);", b5 + "TextColor (15);", b5 + "ClrScr;", "", b5 + "GetDate(YY,MM,DD,DOW);",
-                b5 + "GOTOXY( 1, 1);  Write ('DATE:',MM:2,'/',DD:2,'/',YY:2);", b5 + "GetTime(HH,MM,SS,HOS);",
-                b5 + "GOTOXY( 1, 2);  Write ('TIME:',HH:2,':',MM:2,':',SS:2);",
-                b5 + "GOTOXY(73, 1);  Write ('PAGE:',PAGE:3);", CentredLine(report.CompanyName, " 3"),
-                CentredLine(report.ReportName, " 4"), ""});
+  const std::string companyX = CentredColumn(report.CompanyName), company = Literal(report.CompanyName.View());
+  const std::string nameX = CentredColumn(report.ReportName), name = Literal(report.ReportName.View());
+  WriteTemplate(source,
+                {
+                    "PROCEDURE DISPLAY_HEADING(VAR PAGE:BYTE);",
+                    "VAR MM,DD,YY,DOW,HH,SS,HOS:WORD;",
+                    "Begin ",
+                    "     TextBackGround(0);",
+                    "     TextColor (15);",
+                    "     ClrScr;",
+                    "",
+                    "     GetDate(YY,MM,DD,DOW);",
+                    "     GOTOXY( 1, 1);  Write ('DATE:',MM:2,'/',DD:2,'/',YY:2);",
+                    "     GetTime(HH,MM,SS,HOS);",
+                    "     GOTOXY( 1, 2);  Write ('TIME:',HH:2,':',MM:2,':',SS:2);",
+                    "     GOTOXY(73, 1);  Write ('PAGE:',PAGE:3);",
+                    "     GOTOXY(${companyX}, 3);  Write (${company});",
+                    "     GOTOXY(${nameX}, 4);  Write (${name});",
+                    "",
+                },
+                {{"companyX", companyX}, {"company", company}, {"nameX", nameX}, {"name", name}});
   for (const ReportColumn& column : report.Columns) {
     if (!InUse(column)) continue;
-    source.Line(b5 + "GOTOXY(" + TwoColumns(column.X) + ", 7);  Write (" + Literal(column.Heading.View()) + ");");
+    const std::string x = TwoColumns(column.X), heading = Literal(column.Heading.View());
+    WriteTemplate(source, {"     GOTOXY(${x}, 7);  Write (${heading});"}, {{"x", x}, {"heading", heading}});
   }
-  source.Lines({"", b5 + "GotoXY ( 1, 8);" + rule, b5 + "GotoXY ( 1,17);" + rule, b5 + "GotoXY ( 1,19);" + rule,
-                b5 + "TextColor (14);", "End; ", ""});
+  const std::string rule = Literal(std::string(80, '='));
+  WriteTemplate(source,
+                {
+                    "",
+                    "     GotoXY ( 1, 8); Write (${rule});",
+                    "     GotoXY ( 1,17); Write (${rule});",
+                    "     GotoXY ( 1,19); Write (${rule});",
+                    "     TextColor (14);",
+                    "End; ",
+                    "",
+                },
+                {{"rule", rule}});
 }
 
 void WriteDetail(PascalSource& source, int k, const ReportColumn& column, const DictionaryField& field) {
@@ -78,47 +100,76 @@ void WriteTotal(PascalSource& source, int k, const ReportColumn& column, const D
 PascalSource ReportUnitSource(const ModuleRecord& module, const DataDictionary& dictionary, const ReportToken& report) {
   const std::string n = Decimal(module.Dictionary);
   const std::string dataFile = Literal("USRFILE" + n + ".DBF");
-  const std::string procedure = module.ModuleName.str();
+  const TemplateValues values = {
+      {"unit", module.FileName.View()},
+      {"procedure", module.ModuleName.View()},
+      {"n", n},
+      {"dataFile", dataFile},
+  };
   PascalSource source;
-  source.Lines({"UNIT " + module.FileName.str() + ";", "", "INTERFACE", "     USES CRT, DOS, PROTYPES, PROSOURC;", "",
-                "PROCEDURE " + procedure + ";", "", "IMPLEMENTATION", ""});
+  WriteTemplate(source,
+                {
+                    "UNIT ${unit};",
+                    "",
+                    "INTERFACE",
+                    "     USES CRT, DOS, PROTYPES, PROSOURC;",
+                    "",
+                    "PROCEDURE ${procedure};",
+                    "",
+                    "IMPLEMENTATION",
+                    "",
+                },
+                values);
   WriteHeadingProcedure(source, report);
-  source.Lines({"PROCEDURE " + procedure + ";",
-                "VAR INDEX,",
-                "    PAGE  :BYTE;",
-                "    TOTALS:ARRAY[1..10] OF REAL;",
-                "    DATA  :USR_DATA" + n + ";",
-                "    F     :USR_FILE" + n + ";",
-                "Begin ",
-                b5 + "ASSIGN (F," + dataFile + ");",
-                "",
-                b5 + "IF NOT FILE_EXIST(" + dataFile + ") THEN EXIT;",
-                b5 + "RESET (F);",
-                b5 + "IF FILESIZE(F)=0 THEN EXIT;",
-                "",
-                b5 + "FOR INDEX:=1 TO 10 DO TOTALS [INDEX]:=0.0;",
-                b5 + "PAGE :=1;",
-                b5 + "INDEX:=0;",
-                b5 + "DISPLAY_HEADING(PAGE);",
-                b5 + "REPEAT",
-                b10 + "READ_USR" + n + "(F, DATA);",
-                b10 + "INC(INDEX);",
-                b10 + "WITH DATA DO",
-                b10 + "Begin "});
+  WriteTemplate(source,
+                {
+                    "PROCEDURE ${procedure};",
+                    "VAR INDEX,",
+                    "    PAGE  :BYTE;",
+                    "    TOTALS:ARRAY[1..10] OF REAL;",
+                    "    DATA  :USR_DATA${n};",
+                    "    F     :USR_FILE${n};",
+                    "Begin ",
+                    "     ASSIGN (F,${dataFile});",
+                    "",
+                    "     IF NOT FILE_EXIST(${dataFile}) THEN EXIT;",
+                    "     RESET (F);",
+                    "     IF FILESIZE(F)=0 THEN EXIT;",
+                    "",
+                    "     FOR INDEX:=1 TO 10 DO TOTALS [INDEX]:=0.0;",
+                    "     PAGE :=1;",
+                    "     INDEX:=0;",
+                    "     DISPLAY_HEADING(PAGE);",
+                    "     REPEAT",
+                    "          READ_USR${n}(F, DATA);",
+                    "          INC(INDEX);",
+                    "          WITH DATA DO",
+                    "          Begin ",
+                },
+                values);
   for (int k = 1; k <= ReportColumnCount; ++k) {
     const ReportColumn& column = report.Columns[k - 1];
     if (InUse(column)) WriteDetail(source, k, column, FieldOf(dictionary, column));
   }
-  source.Lines({"", b15 + "IF (INDEX=8) OR (EOF(F)) THEN", b15 + "Begin "});
+  WriteTemplate(source, {"", "               IF (INDEX=8) OR (EOF(F)) THEN", "               Begin "});
   for (int k = 1; k <= ReportColumnCount; ++k) {
     const ReportColumn& column = report.Columns[k - 1];
     if (InUse(column) && KeepsTotal(column, FieldOf(dictionary, column))) {
       WriteTotal(source, k, column, FieldOf(dictionary, column));
     }
   }
-  source.Lines({b20 + "GOTOXY(25,23); PAUSE;", b20 + "INDEX:=0;", b20 + "INC(PAGE);", b20 + "DISPLAY_HEADING(PAGE);",
-                b15 + "End; ", b10 + "End; ", b5 + "UNTIL EOF(F);", b5 + "CLOSE (F);", "End; ",
-                "END. (* END OF UNIT *)"});
+  WriteTemplate(source, {
+                            "                    GOTOXY(25,23); PAUSE;",
+                            "                    INDEX:=0;",
+                            "                    INC(PAGE);",
+                            "                    DISPLAY_HEADING(PAGE);",
+                            "               End; ",
+                            "          End; ",
+                            "     UNTIL EOF(F);",
+                            "     CLOSE (F);",
+                            "End; ",
+                            "END. (* END OF UNIT *)",
+                        });
   return source;
 }
 

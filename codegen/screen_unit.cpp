@@ -11,36 +11,58 @@ constexpr char Vertical = '\xBA';
 constexpr char BottomLeft = '\xC8';
 constexpr char BottomRight = '\xBC';
 
-std::string WriteOf(char ch) { return "Write (" + Literal(ch) + ");"; }
-
+// The box is drawn ten blanks in, among the form procedure's statements;
+// the loop variables count the columns and rows between its corners.
 void WriteBox(PascalSource& source, const FormToken& box) {
   const std::string x1 = Decimal(box.X), y1 = Decimal(box.Y), x2 = Decimal(box.Right()), y2 = Decimal(box.Bottom());
-  const std::string b10 = Indent(10);
-  const std::string across = "FOR INDEX:=1 TO (" + x2 + "-" + x1 + ")-1 DO ";
-  source.Lines({
-      b10 + "(* CODING FOR A BOX AT CO-ORDS " + x1 + "," + y1 + "," + x2 + "," + y2 + " *)",
-      b10 + "GOTOXY(" + TwoColumns(box.X) + "," + TwoColumns(box.Y) + ");",
-      b10 + WriteOf(TopLeft),
-      b10 + across + WriteOf(Horizontal),
-      b10 + WriteOf(TopRight),
-      "",
-      b10 + "FOR INDEX:=1 TO (" + y2 + "-" + y1 + ")-1 DO",
-      b10 + "BEGIN",
-      b10 + "      GOTOXY(" + TwoColumns(box.X) + "," + y1 + "+INDEX);",
-      b10 + "     " + WriteOf(Vertical),
-  });
+  const std::string left = TwoColumns(box.X), top = TwoColumns(box.Y);
+  const std::string right = TwoColumns(box.Right()), bottom = TwoColumns(box.Bottom());
+  const std::string topLeft = Literal(TopLeft), topRight = Literal(TopRight), horizontal = Literal(Horizontal);
+  const std::string vertical = Literal(Vertical), bottomLeft = Literal(BottomLeft), bottomRight = Literal(BottomRight);
+  const TemplateValues values = {
+      {"x1", x1},
+      {"y1", y1},
+      {"x2", x2},
+      {"y2", y2},
+      {"left", left},
+      {"top", top},
+      {"right", right},
+      {"bottom", bottom},
+      {"topLeft", topLeft},
+      {"topRight", topRight},
+      {"horizontal", horizontal},
+      {"vertical", vertical},
+      {"bottomLeft", bottomLeft},
+      {"bottomRight", bottomRight},
+  };
+  WriteTemplate(source,
+                {
+                    "(* CODING FOR A BOX AT CO-ORDS ${x1},${y1},${x2},${y2} *)",
+                    "GOTOXY(${left},${top});",
+                    "Write (${topLeft});",
+                    "FOR INDEX:=1 TO (${x2}-${x1})-1 DO Write (${horizontal});",
+                    "Write (${topRight});",
+                    "",
+                    "FOR INDEX:=1 TO (${y2}-${y1})-1 DO",
+                    "BEGIN",
+                    "      GOTOXY(${left},${y1}+INDEX);",
+                    "     Write (${vertical});",
+                },
+                values, 10);
   if (box.Text == "FILL") {
-    source.Lines({"", b10 + "        FOR J:=1 TO (" + x2 + "-" + x1 + ")-1 DO " + WriteOf(' '), ""});
+    WriteTemplate(source, {"", "        FOR J:=1 TO (${x2}-${x1})-1 DO Write (' ');", ""}, values, 10);
   }
-  source.Lines({
-      b10 + "      GOTOXY(" + TwoColumns(box.Right()) + "," + y1 + "+INDEX);",
-      b10 + "     " + WriteOf(Vertical),
-      b10 + "END;",
-      b10 + "GOTOXY(" + TwoColumns(box.X) + "," + TwoColumns(box.Bottom()) + ");",
-      b10 + WriteOf(BottomLeft),
-      b10 + across + WriteOf(Horizontal),
-      b10 + WriteOf(BottomRight),
-  });
+  WriteTemplate(source,
+                {
+                    "      GOTOXY(${right},${y1}+INDEX);",
+                    "     Write (${vertical});",
+                    "END;",
+                    "GOTOXY(${left},${bottom});",
+                    "Write (${bottomLeft});",
+                    "FOR INDEX:=1 TO (${x2}-${x1})-1 DO Write (${horizontal});",
+                    "Write (${bottomRight});",
+                },
+                values, 10);
 }
 
 void WriteToken(PascalSource& source, const FormToken& token) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,10 @@
 #include "common/file_exists.h"
 #include "common/scripted_console.h"
 #include "designers/report_design.h"
+#include "tests/codegen/corpus.h"
 #include "tests/codegen/design_fixture.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/tool_failure_cases.h"
 
 namespace kovra::testing {
 namespace {
@@ -408,6 +411,32 @@ TEST_F(Generators, SourceThatDiffersIsKeptAsBak) {
   EXPECT_EQ(ScreenRows(3, 4),
             "Module #5: Generating Comments for Algorithm.....CALC.....\n"
             "               Previous CALC.PAS kept as CALC.BAK......Done!\n");
+}
+
+// --- every unit of a whole design, pinned ------------------------------------
+
+// The corpus (every module type, every field type, hostile texts) gives
+// exactly the sources and the menu file kept in golden/corpus, and nothing
+// else.
+TEST_F(Generators, EveryFileOfTheCorpusIsItsGoldenCopy) {
+  BuildCorpus(f_);
+  BuildTypesUnit(f_.Design());
+  GenerateModules(LoadDesignModel(f_.Design()));
+  const std::filesystem::path golden = std::filesystem::path(GOLDEN_FOLDER) / "corpus";
+  std::vector<std::string> pinned;
+  for (const auto& entry : std::filesystem::directory_iterator(golden)) {
+    pinned.push_back(entry.path().filename().string());
+  }
+  std::vector<std::string> generated;
+  for (const std::string& name : FolderContents()) {
+    const std::string extension = std::filesystem::path(name).extension().string();
+    if (extension == ".PAS" || name == MenuDatabaseName) generated.push_back(name);
+  }
+  std::sort(pinned.begin(), pinned.end());
+  std::sort(generated.begin(), generated.end());
+  EXPECT_EQ(generated, pinned);
+  for (const std::string& name : pinned)
+    EXPECT_EQ(ReadFileBytes(name), ReadFileBytes((golden / name).string())) << name;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +44,21 @@ TEST(PascalWriter, NumbersAndIndents) {
   EXPECT_EQ(TwoColumns(120), "120");
   EXPECT_EQ(Decimal(40), "40");
   EXPECT_EQ(Indent(5), "     ");
+}
+
+// A template line is the Pascal it writes: the names in it replaced by
+// their values (a value holding "${" is put in as it stands), the line
+// indented, an empty line left empty.
+TEST(PascalWriter, TemplatesFillNamesAndIndentLines) {
+  PascalSource source;
+  WriteTemplate(source, {"UNIT ${unit};", "", "  ${unit}:=${value}; ${unit}"}, {{"unit", "A"}, {"value", "'${x}'"}}, 3);
+  EXPECT_EQ(source.Text(), "   UNIT A;\r\n\r\n     A:='${x}'; A\r\n");
+}
+
+TEST(PascalWriter, ATemplateNameWithoutAValueIsTheGeneratorsFault) {
+  PascalSource source;
+  EXPECT_THROW(WriteTemplate(source, {"Write (${text});"}, {{"txt", "x"}}), std::logic_error);
+  EXPECT_THROW(WriteTemplate(source, {"Write (${text);"}, {{"text", "x"}}), std::logic_error);
 }
 
 TEST(PascalNames, IdentifiersReservedWordsAndNamesOfTheGeneratedCode) {
