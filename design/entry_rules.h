@@ -54,9 +54,9 @@ struct NumberRange {
   std::uint8_t Fallback;
 };
 
-// A number field edited (from empty, or from the marker when `marked`) and
-// drawn again with the value it leaves, so that a refused entry never
-// stays on the screen.
+// A number field edited as ReadNumberEntry (or ReadMarkedNumberEntry)
+// reads it and drawn again with the value it leaves, so that a refused
+// entry never stays on the screen.
 std::uint8_t EditNumberField(int column, int row, int width, std::uint8_t current, NumberRange range);
 std::uint8_t EditMarkedNumberField(int column, int row, int width, std::uint8_t current, NumberRange range);
 
