@@ -27,6 +27,18 @@ struct PageCase {
   int pageShown;
 };
 
+TEST(AlgorithmScreen, WorkAreaLegend) {
+  InstallScriptedConsole();
+  ShowAlgorithmScreen();
+  EXPECT_EQ(ScreenText(25, 3, 30), "KOVRA V1.2 ALGORITHM WORK AREA");
+  EXPECT_EQ(ScreenText(3, 22, 22), "[PgUp] = PREVIOUS PAGE");
+  EXPECT_EQ(ScreenText(3, 23, 22), "[PgDn] = NEXT     PAGE");
+  EXPECT_EQ(ScreenText(29, 22, 22), "[UpAr] = PREVIOUS LINE");
+  EXPECT_EQ(ScreenText(29, 23, 22), "[DnAr] = NEXT     LINE");
+  EXPECT_EQ(ScreenText(55, 22, 23), "[E] = EDIT CURRENT AREA");
+  EXPECT_EQ(ScreenText(55, 23, 22), "[X] = EXIT, SAVE WORK.");
+}
+
 TEST(AlgorithmPagesEditor, SlotsAndPagesWrapRound) {
   using S = ScriptedBackend;
   const PageCase cases[] = {

@@ -101,6 +101,8 @@ TEST(ProductEditor, RecordDisplay) {
   ShowProductRecord(product);
   Console& crt = Crt();
   EXPECT_EQ(crt.RowText(3).substr(25, 28), "KOVRA V1.2 PRODUCT WORK AREA");
+  const char* labels[] = {"PRODUCT    :", "DESCRIPTION:", "RETAIL     $", "COMMENT    :"};
+  for (int row = 6; row <= 9; ++row) EXPECT_EQ(crt.RowText(row).substr(18, 12), labels[row - 6]) << row;
   EXPECT_EQ(crt.RowText(8).substr(18, 21), "RETAIL     $12.50____");
   EXPECT_EQ(crt.RowText(11).substr(18, 36), "###  VENDOR NAME                COST");
   EXPECT_EQ(crt.RowText(12).substr(18, 38), "3    VENDOR 3                   100.00");

@@ -44,6 +44,9 @@ TEST(VendorEditor, WorkAreaAndRecordStandWhereTheFormSays) {
   EXPECT_EQ(crt.CellAt(20, 1).Char, 201);
   EXPECT_EQ(crt.CellAt(61, 15).Char, 188);
   EXPECT_EQ(crt.Foreground(), 15);
+  const char* labels[] = {
+      "Vendor Name:", "Contact    :", "Address    :", "City       :", "State      :", "Phone #    :", "Account No.:"};
+  for (int row = 7; row <= 13; ++row) EXPECT_EQ(crt.RowText(row).substr(22, 12), labels[row - 7]) << row;
 }
 
 TEST(VendorEditor, AddWithEmptyNameWritesNothingAndTheFirstAddCreatesTheFile) {

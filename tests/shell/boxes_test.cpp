@@ -66,7 +66,10 @@ TEST(ViewEditLegend, Layout) {
   ViewEditLegend();
   EXPECT_EQ(ScreenText(20, 17, 42),
             "\xC9" + std::string(9, '\xCD') + " VIEW / EDIT COMMANDS " + std::string(9, '\xCD') + "\xBB");
+  EXPECT_EQ(ScreenText(24, 18, 32), "PRESS [X] TO EXIT, [E] FOR EDIT.");
+  EXPECT_EQ(ScreenText(24, 19, 31), "PRESS [J] TO JUMP OVER RECORDS.");
   EXPECT_EQ(ScreenText(24, 20, 32), "PRESS [R] TO REWIND VENDOR FILE.");
+  EXPECT_EQ(ScreenText(24, 21, 30), "PRESS [SPACE BAR] TO CONTINUE.");
   EXPECT_EQ(ScreenText(20, 22, 42), "\xC8" + std::string(40, '\xCD') + "\xBC");
   EXPECT_EQ(Crt().CellAt(61, 21).Char, 0xBA);
 }
