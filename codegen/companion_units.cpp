@@ -25,7 +25,8 @@ std::optional<std::string> ReadInstalledFile(const std::string& path) {
 
 std::string CompanionUnitFolder() { return OwnExecutableFolder() + "../share/kovra/pascal/"; }
 
-void CopyCompanionUnits() {
+HandChangedSources CopyCompanionUnits() {
+  HandChangedSources handChanged;
   const std::string folder = CompanionUnitFolder();
   for (const char* name : CompanionUnitSources) {
     const std::optional<std::string> unit = ReadInstalledFile(folder + name);
@@ -33,9 +34,11 @@ void CopyCompanionUnits() {
       Crt().WriteLn(std::string(name) + " was not found in " + folder + ": copy it here to compile.");
       continue;
     }
-    const std::string kept = ReplaceGeneratedSource(name, *unit);
-    if (!kept.empty()) Crt().WriteLn("Previous " + std::string(name) + " kept as " + kept + ".");
+    const SourceOutcome outcome = ReplaceGeneratedSource(name, *unit);
+    handChanged.Count(outcome);
+    for (const std::string& note : outcome.Notes(name)) Crt().WriteLn(note + ".");
   }
+  return handChanged;
 }
 
 }  // namespace kovra

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "codegen/generated_source.h"
+
 namespace kovra {
 
 // The Pascal units the generated sources use and the workbench does not
@@ -12,10 +14,11 @@ inline constexpr const char* CompanionUnitSources[] = {"PROSOURC.PAS", "GEN_MENU
 // folder, with a trailing slash.
 std::string CompanionUnitFolder();
 
-// Copies them beside the generated sources (an earlier copy that differs
-// is kept as .BAK, as for every generated source), so that the system
-// compiles in its folder. Writes a console line when they are not
-// installed or a copy was kept.
-void CopyCompanionUnits();
+// Copies them beside the generated sources, so that the system compiles in
+// its folder; a copy changed by hand gets its changes merged into the
+// installed unit, as every generated source does. Writes a console line
+// when they are not installed and for every note on a copy changed by hand.
+// Returns the count of the copies that were changed by hand.
+HandChangedSources CopyCompanionUnits();
 
 }  // namespace kovra

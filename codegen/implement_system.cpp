@@ -8,6 +8,7 @@
 #include "codegen/design_check.h"
 #include "codegen/design_model.h"
 #include "codegen/generate_modules.h"
+#include "codegen/generated_source.h"
 #include "codegen/types_unit.h"
 #include "codegen/write_generated.h"
 #include "common/console.h"
@@ -83,7 +84,7 @@ void ImplementSystem(DesignBlock& design, const RequirementsBlock& requirements,
     ListProblems(findings.DesignProblems);
     return;
   }
-  WriteGeneratedUnit(TypesUnit(design));
+  HandChangedSources handChanged = WriteGeneratedUnit(TypesUnit(design));
 
   crt.WriteLn();
   crt.Write("Checking Inter-Relational Dependencies.....");
@@ -98,14 +99,16 @@ void ImplementSystem(DesignBlock& design, const RequirementsBlock& requirements,
   if (ListProblems(findings.TokenFileProblems)) return;
 
   WriteLines({"Token Files APPEAR To Be Intact.", "", "Building Source Code from Token Files."});
-  WriteGeneratedModules(EmitModuleUnits(model));
-  CopyCompanionUnits();
+  handChanged += WriteGeneratedModules(EmitModuleUnits(model));
+  handChanged += CopyCompanionUnits();
   WriteLines({"", "Source code has been generated.", "SOME modification may be required.", ""});
   WriteMakepro(design.ModuleTable);
   WriteLines({"A DOS batch file (MAKEPRO.BAT) has been generated.  If ",
               "TPC is in your current PATH, just type MAKEPRO at the DOS",
               "prompt.  TPC will take over from there and generate executable", "coding and a menu database file.",
               ""});
+  // The last line before the key, so that a long run cannot scroll it away.
+  if (handChanged.Total() > 0) WriteLines({handChanged.ClosingLine(), ""});
   PressAnyKey();
   implemented = true;
 }

@@ -17,22 +17,29 @@ void NoteUnderLine(std::string_view text) {
   Crt().Write(Indent(15) + std::string(text));
 }
 
-void WriteUnit(const GeneratedUnit& unit, std::span<const MenuTable> menuFile) {
+void WriteUnit(const GeneratedUnit& unit, std::span<const MenuTable> menuFile, HandChangedSources& handChanged) {
   Crt().Write(unit.Heading);
   for (const std::string& note : unit.Notes) NoteUnderLine(note);
   if (unit.StartsMenuFile) WriteWholeFile(MenuDatabaseName, menuFile);
   if (!unit.Source) return;
-  const std::string kept = ReplaceGeneratedSource(unit.FileName, unit.Source->Text());
-  if (!kept.empty()) NoteUnderLine("Previous " + unit.FileName + " kept as " + kept + "......");
+  const SourceOutcome outcome = ReplaceGeneratedSource(unit.FileName, unit.Source->Text());
+  handChanged.Count(outcome);
+  for (const std::string& note : outcome.Notes(unit.FileName)) NoteUnderLine(note + "......");
   Crt().WriteLn("Done!");
 }
 
 }  // namespace
 
-void WriteGeneratedUnit(const GeneratedUnit& unit) { WriteUnit(unit, {}); }
+HandChangedSources WriteGeneratedUnit(const GeneratedUnit& unit) {
+  HandChangedSources handChanged;
+  WriteUnit(unit, {}, handChanged);
+  return handChanged;
+}
 
-void WriteGeneratedModules(const GeneratedModules& modules) {
-  for (const GeneratedUnit& unit : modules.Units) WriteUnit(unit, modules.MenuFile);
+HandChangedSources WriteGeneratedModules(const GeneratedModules& modules) {
+  HandChangedSources handChanged;
+  for (const GeneratedUnit& unit : modules.Units) WriteUnit(unit, modules.MenuFile, handChanged);
+  return handChanged;
 }
 
 }  // namespace kovra

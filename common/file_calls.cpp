@@ -1,6 +1,7 @@
 #include "common/file_calls.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -96,6 +97,11 @@ int Rename(const std::string& from, const std::string& to) {
 int Remove(const std::string& path) {
   if (const int error = BeforeOperation(FileOperationKind::Remove)) return Failed<int>(error);
   return ::unlink(path.c_str());
+}
+
+int MakeFolder(const std::string& path, mode_t mode) {
+  if (const int error = BeforeOperation(FileOperationKind::MakeFolder)) return Failed<int>(error);
+  return ::mkdir(path.c_str(), mode);
 }
 
 }  // namespace kovra::file_calls

@@ -27,5 +27,7 @@ int Sync(int fd);
 int Close(int fd);
 int Rename(const std::string& from, const std::string& to);
 int Remove(const std::string& path);
+// mkdir: one folder, its parent already there.
+int MakeFolder(const std::string& path, mode_t mode);
 
 }  // namespace kovra::file_calls

@@ -47,6 +47,7 @@ enum class FileOperationKind : std::uint8_t {
   Close,
   Rename,
   Remove,
+  MakeFolder,
 };
 
 // Whether the operation only looks at the disk (a status, a read): a test

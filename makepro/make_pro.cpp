@@ -11,6 +11,7 @@
 #include "makepro/batch_file.h"
 #include "makepro/build_folder.h"
 #include "makepro/compiler_options_file.h"
+#include "makepro/conflicted_sources.h"
 #include "makepro/free_pascal.h"
 #include "makepro/small_file.h"
 #include "tools_common/cast_command.h"
@@ -75,6 +76,13 @@ int MakePro(const std::string& companionFolder) {
   if (!main.Error.empty()) return Refuse(main.Error);
   const std::optional<std::string> mainSource = MainSource(main.Name);
   if (!mainSource) return Refuse(main.Name + ".PAS, the main module MAKEPRO.BAT names, is not here.");
+  const std::vector<std::string> conflicts = ConflictMarkersInSources();
+  if (!conflicts.empty()) {
+    for (const std::string& marker : conflicts) Complain("makepro: " + marker);
+    return Refuse(
+        "the sources above hold conflicts between your changes and the generated text: keep the lines you want "
+        "between the markers, delete the marker lines, then run makepro again. Nothing was compiled.");
+  }
 
   const SmallFile options = ReadSmallFile("COMPILER.OPT", kLargestControlFile);
   if (options.Missing) return Refuse("there is no COMPILER.OPT here: Construct Prototype writes it.");

@@ -391,26 +391,38 @@ TEST_F(Generators, AlgorithmLineOfThirtyCharactersIsWrittenWhole) {
   EXPECT_TRUE(HasLine(AlgorithmUnitSource(module, Algorithm({{1, thirty}})).Text(), "     { * " + thirty + " * }"));
 }
 
-// --- a source changed by hand is kept ----------------------------------------
+// --- a source changed by hand -------------------------------------------------
 
-TEST_F(Generators, SourceThatDiffersIsKeptAsBak) {
+// The console says under the unit's line what became of the hand changes:
+// merged into the new text, or, with no base to merge against, left in the
+// .BAK to carry over.
+TEST_F(Generators, HandChangedSourceIsNotedUnderItsLine) {
   f_.Module(5, "CALC", "Calculate", ModuleAlgorithm);
   WriteFileBytes("CALC.TKN", "1\r\n");
   WriteFileBytes(AlgorithmFileName, BytesOf(Algorithm({{1, "Sum"}})));
   WriteGeneratedUnit(AlgorithmUnit(LoadDesignModel(f_.Design()), 5));
-  const std::string generated = ReadFileBytes("CALC.PAS");
-
-  WriteGeneratedUnit(AlgorithmUnit(LoadDesignModel(f_.Design()), 5));  // the same content again: nothing to keep
-  EXPECT_FALSE(FileExists("CALC.BAK"));
-
-  const std::string handWritten = generated + "{ filled in by hand }\r\n";
+  const std::string handWritten = ReadFileBytes("CALC.PAS") + "{ filled in by hand }\r\n";
   WriteFileBytes("CALC.PAS", handWritten);
+
+  WriteFileBytes(AlgorithmFileName, BytesOf(Algorithm({{1, "Total"}})));
   WriteGeneratedUnit(AlgorithmUnit(LoadDesignModel(f_.Design()), 5));
   EXPECT_EQ(ReadFileBytes("CALC.BAK"), handWritten);
-  EXPECT_EQ(ReadFileBytes("CALC.PAS"), generated);
-  EXPECT_EQ(ScreenRows(3, 4),
+  EXPECT_TRUE(HasLine(ReadFileBytes("CALC.PAS"), "{ filled in by hand }"));
+  EXPECT_TRUE(HasLine(ReadFileBytes("CALC.PAS"), "     { * Total * }"));
+  EXPECT_EQ(ScreenRows(2, 4),
             "Module #5: Generating Comments for Algorithm.....CALC.....\n"
-            "               Previous CALC.PAS kept as CALC.BAK......Done!\n");
+            "               Previous CALC.PAS kept as CALC.BAK......\n"
+            "               Your changes are kept in the new CALC.PAS......Done!\n");
+
+  std::filesystem::remove_all(".kovra");
+  WriteFileBytes(AlgorithmFileName, BytesOf(Algorithm({{1, "Grand total"}})));
+  WriteGeneratedUnit(AlgorithmUnit(LoadDesignModel(f_.Design()), 5));
+  EXPECT_EQ(ReadFileBytes("CALC.BK1"), handWritten);
+  EXPECT_FALSE(HasLine(ReadFileBytes("CALC.PAS"), "{ filled in by hand }"));
+  EXPECT_EQ(ScreenRows(5, 7),
+            "Module #5: Generating Comments for Algorithm.....CALC.....\n"
+            "               Previous CALC.PAS kept as CALC.BAK......\n"
+            "               Not merged: carry your changes over from CALC.BAK......Done!\n");
 }
 
 // --- every unit of a whole design, pinned ------------------------------------

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -96,6 +97,24 @@ TEST_F(ConstructPrototype, EveryLineOfACompleteRunInOrder) {
   // The companion units come along, so that the system compiles here.
   EXPECT_TRUE(FileExists("PROSOURC.PAS"));
   EXPECT_TRUE(FileExists("GEN_MENU.PAS"));
+}
+
+// A run that met sources changed by hand ends with the line that counts
+// them, the last before the key, so that it cannot scroll away.
+TEST_F(ConstructPrototype, EndsWithTheCountOfHandChangedSources) {
+  keys_.Text("X ");
+  Run();
+  WriteFileBytes("CUSTFORM.PAS", ReadFileBytes("CUSTFORM.PAS") + "{ touched up }\r\n");
+  WriteFileBytes("MAIN.PAS", "{ written anew by hand }\r\n");
+  std::filesystem::remove(".kovra/generated/MAIN.PAS");
+  keys_.Text("X ");
+  EXPECT_FALSE(Run());
+  const std::vector<std::string> rows = Rows(1, 25);
+  const auto key = std::find(rows.begin(), rows.end(), "Please Press any key to Continue.");
+  ASSERT_GE(key - rows.begin(), 2);
+  EXPECT_EQ(*(key - 2), "Hand-changed sources kept: 2 (1 merged, 1 only as .BAK).");
+  EXPECT_EQ(*(key - 1), "");
+  EXPECT_TRUE(implemented_);
 }
 
 TEST_F(ConstructPrototype, UnfulfilledRequirementsRefusedLeaveEverythingAsItWas) {

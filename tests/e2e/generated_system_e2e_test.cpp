@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -402,23 +403,86 @@ TEST_F(GeneratedSystem, ACorpusOfEveryFieldTypeAndHostileTextsBuildsAndStarts) {
   EXPECT_FALSE(terminal.InAlternateScreen());
 }
 
-// An algorithm unit filled in by hand survives Construct Prototype run
-// again: it is kept as .BAK, and the system still builds.
-TEST(Regeneration, KeepsAHandWrittenAlgorithmUnitAndStillBuilds) {
-  kovra::testing::TempFolder folder;
+// The source with text put in after the first line that holds `after`.
+void InsertAfter(const std::string& source, const std::string& after, const std::string& text) {
+  std::string bytes = ReadFileBytes(source);
+  const std::size_t at = bytes.find(after);
+  ASSERT_NE(at, std::string::npos) << after << " not in " << source;
+  bytes.insert(bytes.find("\r\n", at) + 2, text);
+  WriteFileBytes(source, bytes);
+}
+
+void ChangeAlgorithm(const std::string& firstLine) {
+  WriteFileBytes("KOVRAALG.DBF", BytesOf(kovra::testing::Algorithm({{1, firstLine}, {2, "qty * price"}})));
+}
+
+// The analyst fills in the algorithm unit and touches up the screen form,
+// changes the design (the algorithm's first line, a label of the form) and
+// runs Construct Prototype again: both units hold the new design and the
+// hand work, the system builds and runs the hand-written code. Then a hand
+// change on the very line the design changes again: the conflict is
+// marked and makepro refuses to build.
+TEST_F(GeneratedSystem, HandWorkSurvivesARegenerationAndAConflictStopsMakepro) {
   DesignFixture f;
   DesignOrderSystem(f);
   ConstructPrototype(f);
-  const std::string handWritten =
-      "UNIT PRICING;\r\n\r\nINTERFACE\r\n\r\nPROCEDURE PriceOrders;\r\n\r\nIMPLEMENTATION\r\n\r\n"
-      "PROCEDURE PriceOrders;\r\nVAR TOTAL: REAL;\r\nBegin\r\n  TOTAL := 3 * 2.5;\r\n  WRITELN(TOTAL:1:2);\r\n"
-      "End; \r\nEND. (* END OF UNIT *)\r\n";
-  WriteFileBytes("PRICING.PAS", handWritten);
+  InsertAfter("PRICING.PAS", "IMPLEMENTATION", "USES CRT;\r\n");
+  InsertAfter("PRICING.PAS", "{ * qty * price * }",
+              "     GOTOXY(1, 20); WRITE('Total of one order: ', 3 * 2.5:1:2);\r\n"
+              "     IF READKEY = #0 THEN;\r\n");
+  InsertAfter("ORDFORM.PAS", "PROCEDURE DrawOrder;", "{ touched up by hand }\r\n");
+  const std::string handPricing = ReadFileBytes("PRICING.PAS");
+  const std::string handForm = ReadFileBytes("ORDFORM.PAS");
 
+  ChangeAlgorithm("Price of one order");
+  std::string form = ReadFileBytes("ORDFORM.TKN");
+  form.replace(form.find("City:"), 5, "Town:");
+  WriteFileBytes("ORDFORM.TKN", form);
   ConstructPrototype(f);
-  EXPECT_EQ(ReadFileBytes("PRICING.BAK"), handWritten);
-  EXPECT_NE(ReadFileBytes("PRICING.PAS").find("{ * Price of an order * }"), std::string::npos);
+  const std::string pricing = ReadFileBytes("PRICING.PAS");
+  EXPECT_NE(pricing.find("{ * Price of one order * }"), std::string::npos) << pricing;
+  EXPECT_NE(pricing.find("WRITE('Total of one order: '"), std::string::npos) << pricing;
+  EXPECT_NE(pricing.find("USES CRT;"), std::string::npos) << pricing;
+  EXPECT_EQ(ReadFileBytes("PRICING.BAK"), handPricing);
+  const std::string drawOrder = ReadFileBytes("ORDFORM.PAS");
+  EXPECT_NE(drawOrder.find("{ touched up by hand }"), std::string::npos) << drawOrder;
+  EXPECT_NE(drawOrder.find("Town:"), std::string::npos) << drawOrder;
+  EXPECT_EQ(ReadFileBytes("ORDFORM.BAK"), handForm);
   BuildWithMakepro();
+
+  Launch({(folder.Path() / "MAIN").string()});
+  ASSERT_TRUE(SeeAt(35, 6, "Order System"));
+  terminal.SendText("r");
+  ASSERT_TRUE(SeeAt(38, 6, "Reports"));
+  terminal.SendText("p");
+  ASSERT_TRUE(SeeAt(1, 20, "Total of one order: 7.50"));
+  terminal.SendText(" ");
+  ASSERT_TRUE(SeeAt(38, 6, "Reports"));
+  terminal.SendKey(Key::Escape);
+  ASSERT_TRUE(SeeAt(35, 6, "Order System"));
+  terminal.SendKey(Key::Escape);
+  ASSERT_TRUE(terminal.WaitExit());
+
+  std::string clashing = ReadFileBytes("PRICING.PAS");
+  clashing.replace(clashing.find("Price of one order"), 18, "Price, as I see it");
+  WriteFileBytes("PRICING.PAS", clashing);
+  ChangeAlgorithm("Price of each order");
+  ConstructPrototype(f);
+  EXPECT_EQ(ReadFileBytes("PRICING.BAK"), clashing);
+  EXPECT_EQ(ReadFileBytes("PRICING.BK1"), handPricing);
+  const std::string conflicted = ReadFileBytes("PRICING.PAS");
+  EXPECT_NE(conflicted.find("<<<<<<< your changes\r\n     { * Price, as I see it * }\r\n=======\r\n"
+                            "     { * Price of each order * }\r\n>>>>>>> generated\r\n"),
+            std::string::npos)
+      << conflicted;
+  const auto markerLine = std::count(conflicted.begin(), conflicted.begin() + conflicted.find("<<<<<<<"), '\n') + 1;
+  fs::remove("MAIN");
+  const kovra::testing::ProgramRun build = kovra::testing::RunProgram(BuiltProgram("makepro"), {});
+  EXPECT_EQ(build.ExitCode, 1);
+  EXPECT_NE(build.Err.find("makepro: PRICING.PAS line " + std::to_string(markerLine) + ": <<<<<<< your changes\n"),
+            std::string::npos)
+      << build.Err;
+  EXPECT_FALSE(fs::exists("MAIN")) << "nothing compiled";
 }
 
 }  // namespace

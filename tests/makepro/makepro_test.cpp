@@ -250,6 +250,27 @@ const std::vector<ToolFailureCase> kFailureCases = {
      {"COMPILER.OPT", "MAIN.PAS", "MAKEPRO.BAT"},
      "",
      ""},
+    // A conflict a merge of hand changes left: every marker named, and
+    // nothing compiled (only lines of exactly seven marks count).
+    {"ConflictMarkersLeft",
+     [] {
+       WriteSystemWithOptions(" /$A+ /$B+ /$D+ /$E- /$F- /$I+ /$L- /$N- /$O- /$R+ /$S+ /$V-");
+       WriteFileBytes("CALC.PAS",
+                      "UNIT CALC;\r\n<<<<<<<< eight\r\n<<<<<<< your changes\r\n  X := 1;\r\n=======\r\n"
+                      "  { * Sum * }\r\n>>>>>>> generated\r\n{ ======= }\r\nEND.\r\n");
+     },
+     {},
+     {},
+     1,
+     "",
+     "makepro: CALC.PAS line 3: <<<<<<< your changes\n"
+     "makepro: CALC.PAS line 5: =======\n"
+     "makepro: CALC.PAS line 7: >>>>>>> generated\n"
+     "makepro: the sources above hold conflicts between your changes and the generated text: keep the lines you "
+     "want between the markers, delete the marker lines, then run makepro again. Nothing was compiled.\n",
+     {"CALC.PAS", "COMPILER.OPT", "MAIN.PAS", "MAKEPRO.BAT"},
+     "",
+     ""},
     {"AnArgument", [] {}, {"MAIN"}, {}, 2, "", "makepro takes no arguments", {}, "", ""},
 };
 
