@@ -1,15 +1,20 @@
 // Construct Prototype's generation of the largest system a design holds
 // (all 40 modules, three dictionaries) next to Free Pascal compiling what
-// it generated.
+// it generated, and its regeneration over sources changed by hand, whose
+// changes are merged into the new text, next to the same regeneration over
+// sources nobody touched.
 //
 //   build/bench/codegen_bench                    (or bench/codegen-bench.sh)
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "codegen/generate_modules.h"
+#include "codegen/generated_bases.h"
+#include "codegen/numbered_backup.h"
 #include "codegen/types_unit.h"
 #include "common/scripted_console.h"
 #include "tests/codegen/forty_modules.h"
@@ -51,6 +56,7 @@ void RemoveGenerated() {
       std::filesystem::remove(entry.path());
     }
   }
+  std::filesystem::remove_all(kovra::GeneratedBaseFolder);
 }
 
 // PROTYPES.PAS, 40 units and the menu file written into a folder that has
@@ -75,6 +81,50 @@ void RegenerateFortyModules(benchmark::State& state) {
   for (auto _ : state) Generate();
 }
 BENCHMARK(RegenerateFortyModules)->Unit(benchmark::kMillisecond);
+
+// The sources the generator writes (PROTYPES.PAS and the 40 units), as
+// the merge bases it keeps name them, with their text.
+std::vector<std::pair<std::string, std::string>> GeneratedSources() {
+  std::vector<std::pair<std::string, std::string>> sources;
+  for (const auto& entry : std::filesystem::directory_iterator(kovra::GeneratedBaseFolder)) {
+    const std::string name = entry.path().filename().string();
+    sources.emplace_back(name, kovra::testing::ReadFileBytes(name));
+  }
+  return sources;
+}
+
+// Sets the folder up as a design change would leave it: every source and
+// its base hold the text generated before the change (here the text of now
+// with a first line that the new run no longer writes), and every source,
+// when changed by hand, also holds a line the analyst added at its end.
+void PrepareRegeneration(const std::vector<std::pair<std::string, std::string>>& sources, bool changedByHand) {
+  for (const auto& [name, text] : sources) {
+    const std::string before = "{ generated before the design changed }\r\n" + text;
+    kovra::testing::WriteFileBytes(kovra::GeneratedBasePath(name), before);
+    kovra::testing::WriteFileBytes(name, changedByHand ? before + "{ filled in by hand }\r\n" : before);
+    std::filesystem::remove(kovra::BackupName(name, 0));
+  }
+}
+
+// Construct Prototype's generation after a design change that touched
+// every unit: with no hand changes each source is simply written anew;
+// with every source changed by hand each is kept as .BAK and gets the new
+// text merged in.
+void RegenerateAfterADesignChange(benchmark::State& state) {
+  const bool changedByHand = state.range(0) != 0;
+  Generate();
+  const auto sources = GeneratedSources();
+  for (auto _ : state) {
+    state.PauseTiming();
+    PrepareRegeneration(sources, changedByHand);
+    state.ResumeTiming();
+    Generate();
+  }
+  // The number of sources, for the cost per source (a label, since the
+  // CSV output takes a counter only when every benchmark has it).
+  state.SetLabel(std::to_string(sources.size()));
+}
+BENCHMARK(RegenerateAfterADesignChange)->ArgName("changedByHand")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Free Pascal building the generated system from nothing: the main
 // program with every unit it uses, and the one unit no module calls.

@@ -20,8 +20,11 @@ SourceOutcome MergeIntoSource(const std::string& fileName, const std::string& ea
                               std::string_view text) {
   const HandMerge merge = MergeHandChanges(base, earlier, text);
   SourceOutcome outcome;
+  // Nothing new to merge: the file stays as the analyst left it, and
+  // conflicts left in it from an earlier run still count.
   if (merge.Merged && merge.Text == earlier) {
-    outcome.What = SourceOutcome::Kind::HandChangesStay;
+    outcome.What = merge.Conflicts > 0 ? SourceOutcome::Kind::Conflicts : SourceOutcome::Kind::HandChangesStay;
+    outcome.Conflicts = merge.Conflicts;
     return outcome;
   }
   // The hand-written file is kept before anything takes its place.

@@ -21,6 +21,9 @@ const std::string NewText = "UNIT CALC;\r\n{ * ONE * }\r\n{ * two * }\r\nBegin\r
 const std::string HandWork = "UNIT CALC;\r\n{ * one * }\r\n{ * two * }\r\nBegin\r\n  X := 1;\r\nEnd;\r\n";
 const std::string Merged = "UNIT CALC;\r\n{ * ONE * }\r\n{ * two * }\r\nBegin\r\n  X := 1;\r\nEnd;\r\n";
 const std::string Clashing = "UNIT CALC;\r\n{ * mine * }\r\n{ * two * }\r\nBegin\r\nEnd;\r\n";
+const std::string Conflicted =
+    "UNIT CALC;\r\n<<<<<<< your changes\r\n{ * mine * }\r\n=======\r\n{ * ONE * }\r\n>>>>>>> generated\r\n"
+    "{ * two * }\r\nBegin\r\nEnd;\r\n";
 
 struct Case {
   const char* Name;
@@ -39,10 +42,9 @@ const Case Cases[] = {
     {"AlreadyTheNewText", NewText, Base, NewText, Kind::AlreadyThere, NewText, std::nullopt},
     {"HandWorkWithNothingNewStays", HandWork, Base, Base, Kind::HandChangesStay, HandWork, std::nullopt},
     {"HandWorkMergedIntoTheNewText", HandWork, Base, NewText, Kind::Merged, Merged, HandWork},
-    {"HandChangeOnALineTheGeneratorChanges", Clashing, Base, NewText, Kind::Conflicts,
-     "UNIT CALC;\r\n<<<<<<< your changes\r\n{ * mine * }\r\n=======\r\n{ * ONE * }\r\n>>>>>>> generated\r\n"
-     "{ * two * }\r\nBegin\r\nEnd;\r\n",
-     Clashing, 1},
+    {"HandChangeOnALineTheGeneratorChanges", Clashing, Base, NewText, Kind::Conflicts, Conflicted, Clashing, 1},
+    {"ConflictLeftFromTheLastRunStillCounts", Conflicted, NewText, NewText, Kind::Conflicts, Conflicted, std::nullopt,
+     1},
     {"NoBaseTakesTheNewTextAndKeepsTheFile", HandWork, std::nullopt, NewText, Kind::NotMerged, NewText, HandWork},
     {"NotTextIsNotMerged", std::string("UNIT CALC;\r\n\0\r\n", 15), Base, NewText, Kind::NotMerged, NewText,
      std::string("UNIT CALC;\r\n\0\r\n", 15)},
