@@ -17,7 +17,8 @@ void StartLibgit2() {
 }
 
 git_merge_file_input Input(std::string_view text) {
-  git_merge_file_input input = GIT_MERGE_FILE_INPUT_INIT;
+  git_merge_file_input input{};
+  git_merge_file_input_init(&input, GIT_MERGE_FILE_INPUT_VERSION);
   input.ptr = text.data();
   input.size = text.size();
   return input;
@@ -30,7 +31,8 @@ HandMerge MergeHandChanges(std::string_view base, std::string_view yours, std::s
   const git_merge_file_input ancestor = Input(base);
   const git_merge_file_input ours = Input(yours);
   const git_merge_file_input theirs = Input(generated);
-  git_merge_file_options options = GIT_MERGE_FILE_OPTIONS_INIT;
+  git_merge_file_options options{};
+  git_merge_file_options_init(&options, GIT_MERGE_FILE_OPTIONS_VERSION);
   options.our_label = YourChangesLabel;
   options.their_label = GeneratedLabel;
 
