@@ -89,7 +89,7 @@ PROCEDURE NOSOUND;
 
 IMPLEMENTATION
 
-USES BASEUNIX, UNIX, LINUX, TERMIO;
+USES BASEUNIX, UNIX, LINUX, TERMIO, SOCKETS, DOS;
 
 TYPE
   TKEY_SEQUENCE = RECORD
@@ -162,6 +162,10 @@ VAR
   READ_BACK: STRING;
 
   SAVED_EXIT_PROC: POINTER;
+
+  { In test runs, the socket the harness listens on for key waits; -1 in
+    every run of a user. }
+  KEY_WAIT_SOCKET: LONGINT;
 
 { --- Terminal output -------------------------------------------------- }
 
@@ -681,6 +685,100 @@ BEGIN
   INPUT_READY := RESULT_OF_WAIT > 0;
 END;
 
+{ --- Key waits announced in test runs ---------------------------------------
+
+  A test harness that runs the program on a pseudo-terminal names a
+  datagram socket as "<descriptor>:<inode>" in KEY_WAIT_SOCKET_VARIABLE;
+  the program then sends a record (the CLOCK_MONOTONIC time in nanoseconds
+  of its last look for keys, and what it waits for) just before it blocks
+  for a key, and when a delay begins. Any datagram back asks it to look for
+  keys again. Without the variable nothing is sent. }
+
+TYPE
+  TKEY_WAIT_RECORD = PACKED RECORD
+    CHECKED_AT_NS: INT64;
+    KIND: INT64;
+  END;
+
+CONST
+  SEND_WITHOUT_WAITING = $40 OR $4000;  { MSG_DONTWAIT, MSG_NOSIGNAL }
+
+FUNCTION NOW_NS: INT64;
+VAR TIME: TTIMESPEC;
+BEGIN
+  CLOCK_GETTIME(CLOCK_MONOTONIC, @TIME);
+  NOW_NS := INT64(TIME.TV_SEC) * 1000000000 + TIME.TV_NSEC;
+END;
+
+{ The socket the environment names, when it is the one the harness made. }
+FUNCTION NAMED_KEY_WAIT_SOCKET: LONGINT;
+VAR TEXT: STRING;
+    COLON, CODE: INTEGER;
+    DESCRIPTOR: LONGINT;
+    INODE: QWORD;
+    STATUS: STAT;
+BEGIN
+  NAMED_KEY_WAIT_SOCKET := -1;
+  TEXT := GETENV(KEY_WAIT_SOCKET_VARIABLE);
+  COLON := POS(':', TEXT);
+  IF COLON < 2 THEN EXIT;
+  VAL(COPY(TEXT, 1, COLON - 1), DESCRIPTOR, CODE);
+  IF (CODE <> 0) OR (DESCRIPTOR < 0) THEN EXIT;
+  VAL(COPY(TEXT, COLON + 1, 255), INODE, CODE);
+  IF CODE <> 0 THEN EXIT;
+  IF FPFSTAT(DESCRIPTOR, STATUS) <> 0 THEN EXIT;
+  IF NOT FPS_ISSOCK(STATUS.ST_MODE) OR (STATUS.ST_INO <> INODE) THEN EXIT;
+  NAMED_KEY_WAIT_SOCKET := DESCRIPTOR;
+END;
+
+PROCEDURE ANNOUNCE_KEY_WAIT(KIND: INT64; CHECKED_AT_NS: INT64);
+VAR RECORD_SENT: TKEY_WAIT_RECORD;
+BEGIN
+  IF KEY_WAIT_SOCKET < 0 THEN EXIT;
+  RECORD_SENT.CHECKED_AT_NS := CHECKED_AT_NS;
+  RECORD_SENT.KIND := KIND;
+  { A listener that has gone ends the announcing. }
+  IF (FPSEND(KEY_WAIT_SOCKET, @RECORD_SENT, SIZEOF(RECORD_SENT), SEND_WITHOUT_WAITING) < 0) AND
+     (FPGETERRNO <> ESYSEAGAIN) THEN
+    KEY_WAIT_SOCKET := -1;
+END;
+
+{ Waits until standard input has something to read (FALSE) or the harness
+  asks to look again (TRUE: the question is taken). }
+FUNCTION AWAIT_KEY_OR_QUESTION: BOOLEAN;
+VAR WATCHED: TFDSET;
+    QUESTION: ARRAY[0..63] OF CHAR;
+BEGIN
+  AWAIT_KEY_OR_QUESTION := FALSE;
+  FPFD_ZERO(WATCHED);
+  FPFD_SET(0, WATCHED);
+  FPFD_SET(KEY_WAIT_SOCKET, WATCHED);
+  IF FPSELECT(KEY_WAIT_SOCKET + 1, @WATCHED, NIL, NIL, NIL) < 0 THEN EXIT(FPGETERRNO = ESYSEINTR);
+  IF FPFD_ISSET(0, WATCHED) = 1 THEN EXIT;
+  IF FPRECV(KEY_WAIT_SOCKET, @QUESTION, SIZEOF(QUESTION), $40) <= 0 THEN
+  BEGIN
+    KEY_WAIT_SOCKET := -1;
+    EXIT;
+  END;
+  WHILE FPRECV(KEY_WAIT_SOCKET, @QUESTION, SIZEOF(QUESTION), $40) > 0 DO;
+  AWAIT_KEY_OR_QUESTION := TRUE;
+END;
+
+{ Before a wait for a key: in test runs, once no key is left to read, the
+  wait is announced. }
+PROCEDURE ANNOUNCE_WAIT_FOR_KEY;
+VAR LOOKED_AT: INT64;
+BEGIN
+  WHILE KEY_WAIT_SOCKET >= 0 DO
+  BEGIN
+    LOOKED_AT := NOW_NS;
+    IF INPUT_READY(0) THEN EXIT;
+    ANNOUNCE_KEY_WAIT(KEY_WAIT_WAITING_FOR_KEY, LOOKED_AT);
+    IF NOT AWAIT_KEY_OR_QUESTION THEN EXIT;
+    IF SIZE_CHANGED <> 0 THEN PRESENT;
+  END;
+END;
+
 { Reads what standard input has into RAW_INPUT; FALSE when nothing came
   within WAIT_MS. }
 FUNCTION FILL_RAW_INPUT(WAIT_MS: LONGINT): BOOLEAN;
@@ -688,6 +786,7 @@ VAR COUNT: TSSIZE;
 BEGIN
   FILL_RAW_INPUT := FALSE;
   IF RAW_HEAD < RAW_TAIL THEN EXIT(TRUE);
+  IF WAIT_MS < 0 THEN ANNOUNCE_WAIT_FOR_KEY;
   IF NOT INPUT_READY(WAIT_MS) THEN EXIT;
   REPEAT
     COUNT := FPREAD(0, @RAW_INPUT[0], SIZEOF(RAW_INPUT));
@@ -920,6 +1019,7 @@ PROCEDURE DELAY(MS: WORD);
 VAR UNTIL_MS, LEFT_MS: INT64;
 BEGIN
   PRESENT;
+  ANNOUNCE_KEY_WAIT(KEY_WAIT_PAUSING, NOW_NS);
   UNTIL_MS := NOW_MS + MS;
   REPEAT
     LEFT_MS := UNTIL_MS - NOW_MS;
@@ -1046,6 +1146,7 @@ BEGIN
   READ_BACK := '';
   SIZE_CHANGED := 0;
   OUTPUT_GONE := FALSE;
+  KEY_WAIT_SOCKET := NAMED_KEY_WAIT_SOCKET;
   CLRSCR;
   START_TERMINAL;
   LAST_PRESENT_MS := NOW_MS;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/cp437.h"
+#include "common/key_wait_announcer.h"
 #include "common/terminal_key_decoder.h"
 
 namespace {
@@ -113,6 +114,11 @@ int main(int argc, char** argv) {
         << (i + 1 < keys.size() ? ",\n" : "\n");
   }
   out << "  );\n";
+  // The announcing of key waits in test runs, as the workbench's terminal
+  // does it (common/key_wait_announcer.h).
+  out << "  KEY_WAIT_SOCKET_VARIABLE = '" << kovra::kKeyWaitSocketVariable << "';\n"
+      << "  KEY_WAIT_WAITING_FOR_KEY = " << kovra::kWaitingForKey << ";\n"
+      << "  KEY_WAIT_PAUSING = " << kovra::kPausing << ";\n";
   out.close();
   if (!out) {
     std::fprintf(stderr, "make_crt_table: cannot write %s\n", argv[1]);
