@@ -46,7 +46,8 @@ constexpr const char* kUsage =
     "  --timeout-ms N    longest wait for any text (default 8000)\n"
     "  --faketime TS     run under a clock set to TS (\"1989-03-07 09:05:03\")\n"
     "  --cwd DIR         folder to run in (default: a fresh empty one)\n"
-    "  --env NAME=VALUE  added to the program's environment (repeatable)\n";
+    "  --env NAME=VALUE  added to the program's environment (repeatable)\n"
+    "  --device-attributes TEXT  the terminal's answer to CSI c (\\e as Esc; \"none\": no answer)\n";
 
 struct BenchOptions {
   std::vector<std::string> program;
@@ -63,6 +64,7 @@ struct BenchOptions {
   std::string faketime;
   std::string workingDirectory;
   std::vector<std::pair<std::string, std::string>> environment;
+  std::string deviceAttributes;
 };
 
 // Thrown to end the run; unwinding ends the program under test and removes
@@ -121,6 +123,11 @@ BenchOptions ParseArguments(int argc, char** argv) {
       options.timeout = Milliseconds{PositiveNumber(option, value(option))};
     } else if (option == "--faketime") {
       options.faketime = value(option);
+    } else if (option == "--device-attributes") {
+      options.deviceAttributes = value(option);
+      for (std::size_t escape; (escape = options.deviceAttributes.find("\\e")) != std::string::npos;) {
+        options.deviceAttributes.replace(escape, 2, "\x1b");
+      }
     } else if (option == "--cwd") {
       options.workingDirectory = value(option);
     } else if (option == "--env") {
@@ -200,6 +207,7 @@ int Run(const BenchOptions& options) {
   kovra::e2e::StartOptions start;
   start.argv = options.program;
   start.environment = options.environment;
+  start.deviceAttributes = options.deviceAttributes;
   // Paths given relative to where the benchmark was started, resolved
   // before a fresh folder becomes the current one.
   if (start.argv.front().find('/') != std::string::npos) {

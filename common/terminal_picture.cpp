@@ -228,17 +228,20 @@ void WriteLabels(ChafaCanvas* canvas, const Picture& picture, const PictureArea&
 // pixel, at the size of the terminal's cells, cut to whole bands of six
 // pixel rows so that the image never reaches below the last row. Kitty
 // scales an image to the cells it is given, and symbols are picked from a
-// cell's pixels: those get two target pixels for each pixel of a 320 x 200
-// picture in its 4:3 area, so that no line of it is lost.
+// cell's pixels: those get the fewest whole pixels a cell that keep every
+// pixel of the picture in its area (no line of it is lost), and no more,
+// for the time of a frame.
 struct ScreenPixels {
   int Width;
   int Height;
 };
-ScreenPixels ScreenPixelsFor(PictureMode mode, CellSize cell) {
+ScreenPixels ScreenPixelsFor(PictureMode mode, CellSize cell, const Picture& picture, const PictureArea& area) {
   if (mode == PictureMode::Sixels) {
     return {ScreenColumns * std::max(cell.Width, 1), ScreenRows * std::max(cell.Height, 1) / 6 * 6};
   }
-  return {ScreenColumns * 8, ScreenRows * 16};
+  const int perColumn = (picture.Width + area.Columns - 1) / area.Columns;
+  const int perRow = (picture.Height + area.Rows - 1) / area.Rows;
+  return {ScreenColumns * perColumn, ScreenRows * perRow};
 }
 
 }  // namespace
@@ -248,7 +251,7 @@ std::string TerminalPictures::Render(const Picture& picture, int cellWidth, int 
   if (picture.Width <= 0 || picture.Height <= 0) return {};
   const CellSize cell{std::max(cellWidth, 1), std::max(cellHeight, 1)};
   const PictureArea area = FourByThreeArea(cell);
-  const ScreenPixels pixels = ScreenPixelsFor(mode_, cell);
+  const ScreenPixels pixels = ScreenPixelsFor(mode_, cell, picture, area);
   std::unique_ptr<ChafaCanvasConfig, ConfigDeleter> config(chafa_canvas_config_new());
   chafa_canvas_config_set_geometry(config.get(), ScreenColumns, ScreenRows);
   chafa_canvas_config_set_canvas_mode(config.get(), c.CanvasMode);

@@ -183,6 +183,7 @@ void PtyTerminal::Start(const StartOptions& options) {
   if (options.argv.empty()) throw std::invalid_argument("PtyTerminal::Start without a program");
   rows_ = options.rows;
   columns_ = options.columns;
+  deviceAttributes_ = options.deviceAttributes;
   CreateEmulator();
   SpawnChild(options);
 }
@@ -311,7 +312,14 @@ void PtyTerminal::SpawnChild(const StartOptions& options) {
 void PtyTerminal::OnOutput(const char* bytes, std::size_t length, void* self) {
   // Called from inside the emulator (key encoding, answers to queries), so
   // it only queues; the bytes are written when the emulator has returned.
-  static_cast<PtyTerminal*>(self)->pending_.append(bytes, length);
+  auto& terminal = *static_cast<PtyTerminal*>(self);
+  const std::string_view out(bytes, length);
+  const bool attributes = out.size() > 3 && out.substr(0, 3) == "\x1b[?" && out.back() == 'c';
+  if (attributes && !terminal.deviceAttributes_.empty()) {
+    if (terminal.deviceAttributes_ != "none") terminal.pending_.append(terminal.deviceAttributes_);
+    return;
+  }
+  terminal.pending_.append(out);
 }
 
 void PtyTerminal::Send(std::string_view bytes) {

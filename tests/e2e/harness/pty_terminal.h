@@ -33,6 +33,10 @@ struct StartOptions {
   std::vector<std::string> wrapper;        // put before argv, e.g. FaketimeWrapper(...)
   int rows = 25;
   int columns = 80;
+  // Non-empty: the terminal's answer to the device attributes query (CSI c)
+  // instead of the emulator's own, so that a test can play a terminal that
+  // has sixels ("\x1b[?62;4c") or one that says nothing at all ("none").
+  std::string deviceAttributes;
 };
 
 struct ExitStatus {
@@ -193,7 +197,8 @@ class PtyTerminal {
   pid_t pid_ = -1;
   bool masterClosed_ = false;
   std::optional<ExitStatus> exit_;
-  std::string pending_;  // bytes for the program not yet written
+  std::string pending_;           // bytes for the program not yet written
+  std::string deviceAttributes_;  // StartOptions::deviceAttributes
   std::string sinceMark_;
   std::size_t totalReceived_ = 0;
   bool cursorVisible_ = true;
