@@ -66,13 +66,13 @@ function(kovra_fuzz_target)
   if(KOVRA_FUZZ)
     add_executable(fuzz_${F_NAME} ${F_SOURCES} ${support})
     target_include_directories(fuzz_${F_NAME} PRIVATE ${PROJECT_SOURCE_DIR})
-    target_link_libraries(fuzz_${F_NAME} PRIVATE ${F_LIBRARIES})
+    target_link_libraries(fuzz_${F_NAME} PRIVATE ${F_LIBRARIES} kovra_scripted_console)
     target_link_options(fuzz_${F_NAME} PRIVATE -fsanitize=fuzzer)
     set_target_properties(fuzz_${F_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
   else()
     kovra_test_program(NAME fuzz_${F_NAME}_corpus
       SOURCES ${PROJECT_SOURCE_DIR}/tests/fuzz/replay_corpus_test.cpp ${F_SOURCES} ${support}
-      LIBRARIES ${F_LIBRARIES}
+      LIBRARIES ${F_LIBRARIES} kovra_scripted_console
       DEFINITIONS KOVRA_FUZZ_CORPUS="${PROJECT_SOURCE_DIR}/tests/fuzz/corpus/${F_NAME}"
       PREFIX fuzz.${F_NAME}.)
   endif()

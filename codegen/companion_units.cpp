@@ -6,7 +6,6 @@
 
 #include "codegen/generated_source.h"
 #include "common/console.h"
-#include "shell/child_program.h"
 
 namespace kovra {
 namespace {
@@ -22,8 +21,6 @@ std::optional<std::string> ReadInstalledFile(const std::string& path) {
 }
 
 }  // namespace
-
-std::string CompanionUnitFolder() { return OwnExecutableFolder() + "../share/kovra/pascal/"; }
 
 HandChangedSources CopyCompanionUnits() {
   HandChangedSources handChanged;

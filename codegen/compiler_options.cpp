@@ -11,20 +11,11 @@
 namespace kovra {
 namespace {
 
-struct CompilerSwitch {
-  std::string_view Label;
-  std::string_view Directive;
-  bool Default;
-};
-
-// In key order A..L; the directive letters are the compiler's own.
-constexpr CompilerSwitch Switches[CompilerSwitchCount] = {
-    {"A) - Align Data", " /$A", true},         {"B) - Boolean Evaluation", " /$B", true},
-    {"C) - Debug Information", " /$D", true},  {"D) - Emulation 8087", " /$E", false},
-    {"E) - Force FAR calls", " /$F", false},   {"F) - I/O checking", " /$I", true},
-    {"G) - Local Symbol Info", " /$L", false}, {"H) - Numeric Processing", " /$N", false},
-    {"I) - Overlay Code", " /$O", false},      {"J) - Range Checking", " /$R", true},
-    {"K) - Stack Checking", " /$S", true},     {"L) - VAR-string check", " /$V", false},
+// The labels of the switches, in key order A..L.
+constexpr std::string_view SwitchLabels[CompilerSwitchCount] = {
+    "A) - Align Data",      "B) - Boolean Evaluation", "C) - Debug Information", "D) - Emulation 8087",
+    "E) - Force FAR calls", "F) - I/O checking",       "G) - Local Symbol Info", "H) - Numeric Processing",
+    "I) - Overlay Code",    "J) - Range Checking",     "K) - Stack Checking",    "L) - VAR-string check",
 };
 
 constexpr char HelpKey = ';';  // the second code of F1
@@ -41,7 +32,7 @@ void DrawScreen() {
   crt.ClrScr();
   crt.WriteAt(35, 4, "KOVRA V1.2");
   crt.WriteAt(30, 5, "Set Compiler Options");
-  for (int k = 1; k <= CompilerSwitchCount; ++k) crt.WriteAt(LabelColumn(k), SwitchRow(k), Switches[k - 1].Label);
+  for (int k = 1; k <= CompilerSwitchCount; ++k) crt.WriteAt(LabelColumn(k), SwitchRow(k), SwitchLabels[k - 1]);
   DrawDoubleBox(1, 7, 79, 16);
   crt.WriteAt(15, 15, "Enter (A) -> (L), (S)et defaults, e(X)it, F1=HELP");
 }
@@ -59,21 +50,6 @@ bool IsOptionsKey(char key, bool extended) {
 }
 
 }  // namespace
-
-CompilerSwitches DefaultCompilerSwitches() {
-  CompilerSwitches switches{};
-  for (int k = 0; k < CompilerSwitchCount; ++k) switches[k] = Switches[k].Default;
-  return switches;
-}
-
-std::string CompilerOptionsText(const CompilerSwitches& switches) {
-  std::string text;
-  for (int k = 0; k < CompilerSwitchCount; ++k) {
-    text += Switches[k].Directive;
-    text += switches[k] ? '+' : '-';
-  }
-  return text;
-}
 
 void SetCompilerOptions() {
   Console& crt = Crt();

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "codegen/build_contract.h"
 #include "codegen/companion_units.h"
 #include "codegen/compiler_options.h"
 #include "codegen/design_check.h"
@@ -56,15 +57,11 @@ bool GoOnDespiteRequirements() {
 
 void WriteMakepro(const ModuleTable& table) {
   ReportFile batch("MAKEPRO.BAT");
-  batch.WriteLine(MakeproLine(table));
+  batch.WriteLine(MakeproLine(table.Module(1).FileName.str()));
   batch.Close();
 }
 
 }  // namespace
-
-std::string MakeproLine(const ModuleTable& table) {
-  return "TPC /B /$V- < COMPILER.OPT " + table.Module(1).FileName.str();
-}
 
 void ImplementSystem(DesignBlock& design, const RequirementsBlock& requirements, Bool8& implemented,
                      const RequirementsCheck& requirementsFulfilled) {

@@ -19,7 +19,4 @@ using RequirementsCheck = std::function<bool(const RequirementsBlock&)>;
 void ImplementSystem(DesignBlock& design, const RequirementsBlock& requirements, Bool8& implemented,
                      const RequirementsCheck& requirementsFulfilled);
 
-// The one line of MAKEPRO.BAT, without its line end.
-std::string MakeproLine(const ModuleTable& table);
-
 }  // namespace kovra

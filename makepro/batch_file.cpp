@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "codegen/implement_system.h"
+#include "codegen/build_contract.h"
 #include "makepro/printable.h"
 
 namespace kovra {
@@ -10,9 +10,8 @@ namespace {
 
 constexpr std::size_t kLongestName = 64;
 
-// What the batch file's line holds before the main module's name: the line
-// of a module table whose first module has no name.
-std::string CommandBeforeName() { return MakeproLine(ModuleTable{}); }
+// What the batch file's line holds before the main module's name.
+std::string CommandBeforeName() { return MakeproLine(""); }
 
 bool SameLetters(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

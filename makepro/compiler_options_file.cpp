@@ -1,6 +1,6 @@
 #include "makepro/compiler_options_file.h"
 
-#include "codegen/compiler_options.h"
+#include "codegen/build_contract.h"
 
 namespace kovra {
 namespace {

@@ -2,7 +2,7 @@
 // folder with Free Pascal, as MAKEPRO.BAT built it with Turbo Pascal.
 #include <filesystem>
 
-#include "codegen/companion_units.h"
+#include "codegen/build_contract.h"
 #include "makepro/make_pro.h"
 #include "tools_common/cast_command.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "codegen/companion_units.h"
+#include "codegen/build_contract.h"
 #include "makepro/batch_file.h"
 #include "makepro/build_folder.h"
 #include "makepro/compiler_options_file.h"

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <string_view>
 
 #include "common/console.h"
@@ -111,14 +110,6 @@ bool RunChildProgram(const std::string& path, const std::vector<std::string>& ar
     WaitForChild(child);
     return true;
   });
-}
-
-std::string OwnExecutableFolder() {
-  char buffer[PATH_MAX];
-  ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  if (length <= 0) return "./";
-  std::string path(buffer, static_cast<std::size_t>(length));
-  return path.substr(0, path.rfind('/') + 1);
 }
 
 }  // namespace kovra

@@ -16,7 +16,4 @@ using EnvironmentVariables = std::vector<std::pair<std::string, std::string>>;
 bool RunChildProgram(const std::string& path, const std::vector<std::string>& arguments,
                      const EnvironmentVariables& variables = {});
 
-// The folder of the running program's executable, with a trailing slash.
-std::string OwnExecutableFolder();
-
 }  // namespace kovra

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/console.h"
+#include "common/own_executable_folder.h"
 #include "shell/child_program.h"
 #include "shell/help_launch.h"
 #include "shell/keys.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "codegen/build_contract.h"
 #include "codegen/design_check.h"
 #include "codegen/generate_modules.h"
-#include "codegen/implement_system.h"
 #include "codegen/pascal_names.h"
 #include "codegen/types_unit.h"
 #include "common/file_exists.h"
@@ -77,7 +77,7 @@ bool GenerateAndBuild(DesignFixture& f) {
   InstallScriptedConsole();
   BuildTypesUnit(f.Design());
   GenerateModules(LoadDesignModel(f.Design()));
-  WriteFileBytes("MAKEPRO.BAT", MakeproLine(f.Table()) + "\r\n");
+  WriteFileBytes("MAKEPRO.BAT", MakeproLine(f.Table().Module(1).FileName.str()) + "\r\n");
   WriteFileBytes("COMPILER.OPT", " /$A+ /$B+ /$D+ /$E- /$F- /$I+ /$L- /$N- /$O- /$R+ /$S+ /$V-");
   return RunProgram(MAKEPRO_PROGRAM, {}).ExitCode == 0;
 }
