@@ -1,12 +1,13 @@
 #include "charts/gantt_chart.h"
 
 #include <string>
+#include <vector>
 
 #include "charts/gantt_bars.h"
 #include "common/console.h"
-#include "common/dos_keys.h"
 #include "shell/boxes.h"
-#include "shell/keys.h"
+#include "shell/command_screen.h"
+#include "shell/list_arrow.h"
 #include "shell/text_format.h"
 #include "shell/work_screen.h"
 
@@ -52,24 +53,23 @@ void EraseBar(int phase, const GanttBar& bar) {
   Crt().WriteAt(FirstUnitColumn + bar.Start, RowOf(phase), std::string(bar.Length, ' '));
 }
 
-// The change a key makes to a bar, within the chart's limits; false for a
-// key that edits nothing.
-bool EditBar(char key, GanttBar& bar) {
+// The change a key makes to a bar, within the chart's limits.
+void EditBar(char key, GanttBar& bar) {
   switch (key) {
     case 'M':
       if (bar.Start + bar.Length < ChartUnits) ++bar.Length;
-      return true;
+      break;
     case 'K':
       if (bar.Length > 1) --bar.Length;
-      return true;
+      break;
     case '+':
       if (bar.Start + bar.Length < ChartUnits) ++bar.Start;
-      return true;
+      break;
     case '-':
       if (bar.Start > 0) --bar.Start;
-      return true;
+      break;
     default:
-      return false;
+      break;
   }
 }
 
@@ -84,32 +84,38 @@ void EditGanttChart(GanttBar (&bars)[PhaseCount], const PString<30>& projectName
     DrawBar(k + 1, shown[k]);
   }
   int phase = 1;
-  for (;;) {
+  const auto movePhase = [&](int step) {
+    crt.WriteAt(3, RowOf(phase), " ");
+    phase = WrapStep(phase, step, PhaseCount);
+  };
+  const auto edit = [&](char key) {
     GanttBar& bar = shown[phase - 1];
-    crt.WriteAt(55, 17, "START TIME = " + RightAligned(std::to_string(bar.Start), 2));
-    crt.WriteAt(55, 18, "END   TIME = " + RightAligned(std::to_string(bar.Start + bar.Length - 1), 2));
-    crt.WriteAt(3, RowOf(phase), std::string(1, kMarker));
-    // The arrow keys' scan codes are the codes of H, P, K and M, so those
-    // letters act as the arrows; other extended keys do nothing.
-    bool extended = false;
-    char key = ReadUpcasedKey(extended);
-    if (extended && key != ScanCode::Up && key != ScanCode::Down && key != ScanCode::Left && key != ScanCode::Right) {
-      continue;
-    }
-    if (key == 'X' && !extended) return;
-    if (key == 'H' || key == 'P') {
-      crt.WriteAt(3, RowOf(phase), " ");
-      phase += key == 'H' ? -1 : 1;
-      if (phase < 1) phase = PhaseCount;
-      if (phase > PhaseCount) phase = 1;
-      continue;
-    }
     const GanttBar before = bar;
-    if (!EditBar(key, bar)) continue;
+    EditBar(key, bar);
     EraseBar(phase, before);
     DrawBar(phase, bar);
     bars[phase - 1] = bar;
+  };
+  // The arrow keys' scan codes are the codes of H, P, K and M, so those
+  // letters act as the arrows; other extended keys do nothing.
+  std::vector<CommandKey> keys;
+  for (const bool extended : {false, true}) {
+    keys.push_back({'H', [&] { movePhase(-1); }, extended});
+    keys.push_back({'P', [&] { movePhase(+1); }, extended});
+    keys.push_back({'M', [&] { edit('M'); }, extended});
+    keys.push_back({'K', [&] { edit('K'); }, extended});
   }
+  keys.push_back({'+', [&] { edit('+'); }});
+  keys.push_back({'-', [&] { edit('-'); }});
+  RunCommandScreen({.Show =
+                        [&] {
+                          const GanttBar& bar = shown[phase - 1];
+                          crt.WriteAt(55, 17, "START TIME = " + RightAligned(std::to_string(bar.Start), 2));
+                          crt.WriteAt(55, 18,
+                                      "END   TIME = " + RightAligned(std::to_string(bar.Start + bar.Length - 1), 2));
+                          crt.WriteAt(3, RowOf(phase), std::string(1, kMarker));
+                        },
+                    .Keys = keys});
 }
 
 }  // namespace kovra

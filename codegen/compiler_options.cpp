@@ -1,12 +1,13 @@
 #include "codegen/compiler_options.h"
 
 #include <string_view>
+#include <vector>
 
 #include "common/console.h"
 #include "common/whole_file_writer.h"
 #include "shell/boxes.h"
+#include "shell/command_screen.h"
 #include "shell/help_launcher.h"
-#include "shell/keys.h"
 
 namespace kovra {
 namespace {
@@ -41,40 +42,34 @@ void ShowWord(const CompilerSwitches& switches, int k) {
   Crt().WriteAt(WordColumn(k), SwitchRow(k), switches[k - 1] ? "ON " : "OFF");
 }
 
-// A typed ";" counts as F1, as the screen has always taken it. Of the
-// extended keys only F1 counts: the others' codes are letters too (Up is
-// "H", Del "S", F9 "C"), and an arrow key must not turn a switch over.
-bool IsOptionsKey(char key, bool extended) {
-  if (extended) return key == HelpKey;
-  return (key >= 'A' && key <= 'L') || key == 'S' || key == 'X' || key == '?' || key == HelpKey;
-}
-
 }  // namespace
 
 void SetCompilerOptions() {
   Console& crt = Crt();
   CompilerSwitches switches = DefaultCompilerSwitches();
   DrawScreen();
-  for (;;) {
-    crt.TextColor(14);
-    char key = 0;
-    bool extended = false;
-    do {
-      key = ReadUpcasedKey(extended);
-    } while (!IsOptionsKey(key, extended));
-    if (key == 'X') break;
-    if (key >= 'A' && key <= 'L') {
-      const int k = key - 'A' + 1;
-      switches[k - 1] = !switches[k - 1];
-      ShowWord(switches, k);
-    } else if (key == 'S') {
-      switches = DefaultCompilerSwitches();
-      for (int k = 1; k <= CompilerSwitchCount; ++k) ShowWord(switches, k);
-    } else {
-      RunHelpViewer();
-      DrawScreen();
-    }
+  const auto help = [] {
+    RunHelpViewer();
+    DrawScreen();
+  };
+  // A typed ";" counts as F1, as the screen has always taken it. Of the
+  // extended keys only F1 counts: the others' codes are letters too (Up is
+  // "H", Del "S", F9 "C"), and an arrow key must not turn a switch over.
+  std::vector<CommandKey> keys = {{'S',
+                                   [&] {
+                                     switches = DefaultCompilerSwitches();
+                                     for (int k = 1; k <= CompilerSwitchCount; ++k) ShowWord(switches, k);
+                                   }},
+                                  {'?', help},
+                                  {HelpKey, help},
+                                  {HelpKey, help, true}};
+  for (int k = 1; k <= CompilerSwitchCount; ++k) {
+    keys.push_back({static_cast<char>('A' + k - 1), [&switches, k] {
+                      switches[k - 1] = !switches[k - 1];
+                      ShowWord(switches, k);
+                    }});
   }
+  RunCommandScreen({.Show = [&] { crt.TextColor(14); }, .Keys = keys});
   crt.TextColor(15);
   crt.TextBackground(1);
   crt.ClrScr();

@@ -4,7 +4,7 @@
 #include "common/dos_keys.h"
 #include "design/module_record_editor.h"
 #include "design/module_screen.h"
-#include "shell/keys.h"
+#include "shell/command_screen.h"
 #include "shell/list_arrow.h"
 
 namespace kovra {
@@ -22,29 +22,26 @@ void RefuseWithoutFileName() {
 void ModuleExcelerator(DesignBlock& design, RequirementsBlock& requirements, const RequirementsMarker& markRequirements,
                        const ModuleDesignerTable& designers) {
   int current = 1;
-  for (;;) {
-    ModuleRecord& module = design.ModuleTable.Module(current);
-    ShowModuleScreen();
-    ShowModuleRecord(module);
-    bool extended = false;
-    const char key = ReadUpcasedKey(extended);
-    if (extended) {
-      if (key == static_cast<char>(ScanCode::PgUp)) current = WrapStep(current, -1, ModuleCount);
-      if (key == static_cast<char>(ScanCode::PgDn)) current = WrapStep(current, 1, ModuleCount);
-    } else if (key == 'E') {
-      EditModuleRecord(module, current);
-    } else if (key == 'R') {
-      markRequirements(requirements);
-    } else if (key == 'M') {
-      if (module.FileName.Empty()) {
-        RefuseWithoutFileName();
-      } else if (const ModuleDesigner* designer = DesignerOfType(designers, module.Type)) {
-        (*designer)(design, current);
-      }
-    } else if (key == 'X') {
-      return;
-    }
-  }
+  const auto module = [&]() -> ModuleRecord& { return design.ModuleTable.Module(current); };
+  RunCommandScreen({
+      .Show =
+          [&] {
+            ShowModuleScreen();
+            ShowModuleRecord(module());
+          },
+      .Keys = {{static_cast<char>(ScanCode::PgUp), [&] { current = WrapStep(current, -1, ModuleCount); }, true},
+               {static_cast<char>(ScanCode::PgDn), [&] { current = WrapStep(current, 1, ModuleCount); }, true},
+               {'E', [&] { EditModuleRecord(module(), current); }},
+               {'R', [&] { markRequirements(requirements); }},
+               {'M',
+                [&] {
+                  if (module().FileName.Empty()) {
+                    RefuseWithoutFileName();
+                  } else if (const ModuleDesigner* designer = DesignerOfType(designers, module().Type)) {
+                    (*designer)(design, current);
+                  }
+                }}},
+  });
 }
 
 }  // namespace kovra

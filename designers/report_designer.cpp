@@ -10,6 +10,7 @@
 #include "designers/report_screen.h"
 #include "designers/token_file_name.h"
 #include "project/work_rescue.h"
+#include "shell/command_screen.h"
 #include "shell/edit_line.h"
 #include "shell/keys.h"
 #include "shell/number_entry.h"
@@ -27,34 +28,18 @@ class ReportLayoutEditor {
 
   void Run() {
     DrawReportCommandScreen();
-    for (;;) {
-      rescue_.KeepRecord(design_);
-      ShowReportLayout(design_, dictionary_);
-      bool extended = false;
-      const char key = ReadUpcasedKey(extended);
-      if (extended) {
-        Beep();
-        continue;
-      }
-      switch (key) {
-        case 'C':
-          EditField(25, 3, design_.CompanyName, HeadingLength);
-          break;
-        case 'R':
-          EditField(25, 4, design_.ReportName, HeadingLength);
-          break;
-        case 'A':
-          AddColumn();
-          break;
-        case 'S':
-          SubtractColumn();
-          break;
-        case 'X':
-          return;
-        default:
-          break;
-      }
-    }
+    RunCommandScreen({
+        .Show =
+            [&] {
+              rescue_.KeepRecord(design_);
+              ShowReportLayout(design_, dictionary_);
+            },
+        .Keys = {{'C', [&] { EditField(25, 3, design_.CompanyName, HeadingLength); }},
+                 {'R', [&] { EditField(25, 4, design_.ReportName, HeadingLength); }},
+                 {'A', [&] { AddColumn(); }},
+                 {'S', [&] { SubtractColumn(); }}},
+        .BeepOnOtherExtendedKey = true,
+    });
   }
 
  private:

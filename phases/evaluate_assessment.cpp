@@ -1,9 +1,11 @@
 #include "phases/evaluate_assessment.h"
 
+#include <vector>
+
 #include "common/console.h"
 #include "project/project_record.h"
 #include "shell/boxes.h"
-#include "shell/keys.h"
+#include "shell/command_screen.h"
 #include "shell/text_format.h"
 #include "shell/work_screen.h"
 
@@ -35,19 +37,18 @@ void DrawAssessmentScreen() {
 void AssessFeasibility(ProjectRecord& project) {
   Console& crt = Crt();
   DrawAssessmentScreen();
-  for (;;) {
-    crt.TextColor(14);
-    for (int i = 1; i <= 4; ++i) crt.WriteAt(52, 2 * i + 3, TrueFalseWord(project.Technical.Assessment[i - 1]));
-    bool extended = false;
-    const char key = ReadUpcasedKey(extended);
-    if (extended) continue;
-    if (key >= 'A' && key <= 'D') {
-      Bool8& answer = project.Technical.Assessment[key - 'A'];
-      answer = !answer;
-    } else if (key == 'X') {
-      break;
-    }
+  std::vector<CommandKey> toggles;
+  for (int i = 0; i < 4; ++i) {
+    Bool8& answer = project.Technical.Assessment[i];
+    toggles.push_back({static_cast<char>('A' + i), [&answer] { answer = !answer; }});
   }
+  RunCommandScreen({.Show =
+                        [&] {
+                          crt.TextColor(14);
+                          for (int i = 1; i <= 4; ++i)
+                            crt.WriteAt(52, 2 * i + 3, TrueFalseWord(project.Technical.Assessment[i - 1]));
+                        },
+                    .Keys = toggles});
 }
 
 }  // namespace kovra

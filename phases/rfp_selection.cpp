@@ -2,8 +2,8 @@
 
 #include "common/console.h"
 #include "common/record_file.h"
-#include "reference/editor_prompts.h"
 #include "reference/product_screen.h"
+#include "shell/command_screen.h"
 
 namespace kovra {
 
@@ -22,20 +22,22 @@ void SelectProducts(ProductSelection& selection) {
   RecordFile<ProductRecord> file(ProductFileName, RecordFile<ProductRecord>::Mode::ReadOnly);
   selection.Count = 0;
   const long count = file.Count();
-  for (long position = 0; position < count && selection.Count < ProductSelection::Capacity; ++position) {
-    ProductRecord product{};
-    file.Read(position, product);
-    ShowProductScreen();
-    ShowProductRecord(product);
-    crt.WriteAt(24, 20, "PRESS [M] TO MARK FOR PROPOSAL");
-    crt.WriteAt(24, 21, "PRESS [X] TO COMPLETE SELECTION");
-    crt.WriteAt(24, 22, "ANY OTHER KEY CONTINUES FORWARD");
-    bool extended = false;
-    const char key = ReadUpcasedKey(extended);
-    if (extended) continue;
-    if (key == 'X') break;
-    if (key == 'M') selection.Products[selection.Count++] = product;
-  }
+  long next = 0;  // every key goes on to the next product
+  ProductRecord product{};
+  RunCommandScreen({
+      .Show =
+          [&] {
+            product = ProductRecord{};
+            file.Read(next++, product);
+            ShowProductScreen();
+            ShowProductRecord(product);
+            crt.WriteAt(24, 20, "PRESS [M] TO MARK FOR PROPOSAL");
+            crt.WriteAt(24, 21, "PRESS [X] TO COMPLETE SELECTION");
+            crt.WriteAt(24, 22, "ANY OTHER KEY CONTINUES FORWARD");
+          },
+      .Keys = {{'M', [&] { selection.Products[selection.Count++] = product; }}},
+      .Done = [&] { return next >= count || selection.Count >= ProductSelection::Capacity; },
+  });
   file.Close();
 }
 

@@ -9,7 +9,7 @@
 #include "phases/study_evaluation_index.h"
 #include "project/project_record.h"
 #include "shell/boxes.h"
-#include "shell/keys.h"
+#include "shell/command_screen.h"
 #include "shell/list_arrow.h"
 #include "shell/text_format.h"
 #include "shell/work_screen.h"
@@ -57,20 +57,23 @@ void ChangePercentage(std::uint8_t& percent, int step) {
 void EditPieces(StudyBlock& study) {
   DrawPiecesScreen();
   ListArrow arrow(24, FirstPiecesRow, PiecesCount);
-  for (;;) {
-    arrow.Show();
-    ShowPercentages(study);
-    bool extended = false;
-    const char key = ReadUpcasedKey(extended);
-    if (extended) {
-      if (arrow.Move(key)) continue;
-      std::uint8_t& percent = study.PiecesPercent[arrow.Line() - 1];
-      if (static_cast<std::uint8_t>(key) == ScanCode::Left) ChangePercentage(percent, -1);
-      if (static_cast<std::uint8_t>(key) == ScanCode::Right) ChangePercentage(percent, +1);
-    } else if (key == 27 || key == 'X') {
-      return;
-    }
-  }
+  const auto moveArrow = [&arrow](std::uint8_t scanCode) {
+    return CommandKey{static_cast<char>(scanCode), [&arrow, scanCode] { arrow.Move(static_cast<char>(scanCode)); },
+                      true};
+  };
+  const auto change = [&](std::uint8_t scanCode, int step) {
+    return CommandKey{static_cast<char>(scanCode),
+                      [&study, &arrow, step] { ChangePercentage(study.PiecesPercent[arrow.Line() - 1], step); }, true};
+  };
+  RunCommandScreen({.Show =
+                        [&] {
+                          arrow.Show();
+                          ShowPercentages(study);
+                        },
+                    .Keys = {moveArrow(ScanCode::Up), moveArrow(ScanCode::Down), change(ScanCode::Left, -1),
+                             change(ScanCode::Right, +1)},
+                    .LeaveKeys = "\x1B"
+                                 "X"});  // Escape or X
 }
 
 }  // namespace kovra

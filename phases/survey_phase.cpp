@@ -7,8 +7,8 @@
 #include "phases/survey_screen.h"
 #include "project/project_record.h"
 #include "shell/amount_text.h"
+#include "shell/command_screen.h"
 #include "shell/edit_line.h"
-#include "shell/keys.h"
 #include "shell/yes_no_prompt.h"
 
 namespace kovra {
@@ -60,37 +60,19 @@ void CloseSurvey(ProjectRecord& project) {
 
 void SurveyPhase(ProjectRecord& project) {
   SurveyBlock& survey = project.Survey;
-  for (;;) {
-    DrawSurveyScreen(project);
-    bool extended = false;
-    const char key = ReadUpcasedKey(extended);
-    if (extended) {
-      Beep();
-      continue;
-    }
-    switch (key) {
-      case 'A':
-        EditProjectName(project.ProjectName);
-        break;
-      case 'B':
-        survey.ScopeComplexity = static_cast<std::uint8_t>(NextScopeComplexity(survey.ScopeComplexity));
-        break;
-      case 'C':
-        EditField(20, 5, survey.Request, 30);
-        break;
-      case 'D':
-        EditEstimatedCost(survey.EstimatedCost);
-        break;
-      case 'E':
-        EditContact(survey);
-        break;
-      case 'X':
-        CloseSurvey(project);
-        return;
-      default:
-        break;
-    }
-  }
+  RunCommandScreen({
+      .Show = [&] { DrawSurveyScreen(project); },
+      .Keys = {{'A', [&] { EditProjectName(project.ProjectName); }},
+               {'B',
+                [&] {
+                  survey.ScopeComplexity = static_cast<std::uint8_t>(NextScopeComplexity(survey.ScopeComplexity));
+                }},
+               {'C', [&] { EditField(20, 5, survey.Request, 30); }},
+               {'D', [&] { EditEstimatedCost(survey.EstimatedCost); }},
+               {'E', [&] { EditContact(survey); }},
+               {'X', [&] { CloseSurvey(project); }}},
+      .BeepOnOtherExtendedKey = true,
+  });
 }
 
 }  // namespace kovra

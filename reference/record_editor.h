@@ -8,7 +8,7 @@
 #include "common/record_file.h"
 #include "reference/editor_prompts.h"
 #include "shell/boxes.h"
-#include "shell/keys.h"
+#include "shell/command_screen.h"
 #include "shell/number_entry.h"
 #include "shell/yes_no_prompt.h"
 
@@ -124,45 +124,39 @@ void RecordEditor<Record>::ViewRecords() {
   File file(texts_.FileName, File::Mode::ReadOnly);
   // Only whole records count: bytes after the last one are never shown.
   const long count = file.Count();
-  long next = 0;              // 0-based position of the record shown next
+  long next = 0;     // 0-based position of the record shown next
+  long current = 0;  // the number of the record on screen
+  Record rec{};
   RecordNumberText jumpText;  // kept from one jump to the next
-  while (next < count) {
-    Record rec{};
-    file.Read(next, rec);
-    const long current = ++next;  // the number of the record on screen
-    ShowWorkArea();
-    ShowRecord(rec);
-    WriteStatus("RECORD # " + std::to_string(current) + " OF " + std::to_string(count));
-    ShowViewLegend();
-    bool extended = false;
-    const char key = ReadUpcasedKey(extended);
-    if (extended) {
-      if (texts_.BellOnExtendedViewKey) Beep();
-      continue;
-    }
-    switch (key) {
-      case 'X':
-        return;
-      case 'E': {
-        File changed(texts_.FileName, File::Mode::OpenExisting);
-        EnterRecord(rec);
-        changed.Write(current - 1, rec);
-        changed.Close();
-        break;
-      }
-      case 'J': {
-        long target = 0;
-        if (!AskJump(count, jumpText, target) || target < 1 || target > count) return;
-        next = target - 1;
-        break;
-      }
-      case 'R':
-        next = std::max(current - 2, 0L);
-        break;
-      default:
-        break;
-    }
-  }
+  bool jumpedOut = false;     // a jump to no record ends the view
+  RunCommandScreen({
+      .Show =
+          [&] {
+            rec = Record{};
+            file.Read(next, rec);
+            current = ++next;
+            ShowWorkArea();
+            ShowRecord(rec);
+            WriteStatus("RECORD # " + std::to_string(current) + " OF " + std::to_string(count));
+            ShowViewLegend();
+          },
+      .Keys = {{'E',
+                [&] {
+                  File changed(texts_.FileName, File::Mode::OpenExisting);
+                  EnterRecord(rec);
+                  changed.Write(current - 1, rec);
+                  changed.Close();
+                }},
+               {'J',
+                [&] {
+                  long target = 0;
+                  jumpedOut = !AskJump(count, jumpText, target) || target < 1 || target > count;
+                  if (!jumpedOut) next = target - 1;
+                }},
+               {'R', [&] { next = std::max(current - 2, 0L); }}},
+      .BeepOnOtherExtendedKey = texts_.BellOnExtendedViewKey,
+      .Done = [&] { return jumpedOut || next >= count; },
+  });
 }
 
 template <typename Record>
