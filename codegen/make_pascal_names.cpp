@@ -15,6 +15,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -96,11 +97,25 @@ UnitNames ReadUnit(const std::string& path) {
   return unit;
 }
 
+// The compiled unit of this name: in the run-time library's folder, or in
+// another unit folder beside it (the compiler finds Sockets in rtl-extra,
+// for one); the path in the run-time library's folder when there is none.
+std::string CompiledUnitPath(const std::string& rtl, const std::string& lower) {
+  const std::filesystem::path inRtl = std::filesystem::path(rtl) / (lower + ".ppu");
+  if (std::filesystem::exists(inRtl)) return inRtl.string();
+  std::error_code ignored;
+  for (const auto& folder : std::filesystem::directory_iterator(std::filesystem::path(rtl).parent_path(), ignored)) {
+    const std::filesystem::path candidate = folder.path() / (lower + ".ppu");
+    if (folder.is_directory() && std::filesystem::exists(candidate)) return candidate.string();
+  }
+  return inRtl.string();
+}
+
 // The units a compiled unit uses, as ppudump lists them ("Uses unit: Name (...").
 std::vector<std::string> UsesOfCompiledUnit(const std::string& ppudump, const std::string& rtl, std::string name) {
   std::string lower = name;
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  const std::string command = "'" + ppudump + "' '" + rtl + "/" + lower + ".ppu' 2>/dev/null";
+  const std::string command = "'" + ppudump + "' '" + CompiledUnitPath(rtl, lower) + "' 2>/dev/null";
   std::vector<std::string> uses;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) {
