@@ -8,12 +8,27 @@
 #include "cfilter/c_to_pascal.h"
 #include "cfilter/dos_text_window.h"
 #include "cfilter/output_bytes.h"
+#include "common/command_line.h"
 
-int main(int argc, char**) {
+namespace {
+
+constexpr kovra::ProgramDescription kCfilter = {
+    .Name = "cfilter",
+    .Usage = "<INFILE >OUTFILE",
+    .Summary = "Copies C-like text from standard input to standard output as Pascal-like text.\n",
+    .Options = "",
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
   using namespace kovra;
+  if (argc == 2) {
+    if (const auto answered = AnswerStandardOption(kCfilter, argv[1])) return *answered;
+  }
   if (argc > 1) {
     std::fputs("      Use:  cfilter <infile >outfile\n", stderr);
-    return 2;
+    return kExitCommandLine;
   }
   DosTextWindow input(STDIN_FILENO);
   OutputBytes output(STDOUT_FILENO);

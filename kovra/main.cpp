@@ -1,7 +1,11 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
 
+#include "common/command_line.h"
 #include "common/console.h"
 #include "common/io_error.h"
 #include "common/terminal_console.h"
@@ -10,11 +14,32 @@
 #include "shell/config_screens.h"
 #include "shell/title_screen.h"
 
-int main(int argc, char**) {
+namespace {
+
+constexpr kovra::ProgramDescription kWorkbench = {
+    .Name = "kovra",
+    .Usage = "[--no-color]",
+    .Summary =
+        "The systems analyst's workbench, full screen in the terminal. It works on the files of\n"
+        "the folder it is started in.\n",
+    .Options = "  --no-color  send no colour codes (as NO_COLOR does)\n",
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
   using namespace kovra;
-  if (argc > 1) {
-    std::fputs("usage: kovra (it takes no arguments; it works on the files of the current folder)\n", stderr);
-    return 2;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view option = argv[i];
+    if (const auto answered = AnswerStandardOption(kWorkbench, option)) return *answered;
+    if (option == "--no-color") {
+      // As NO_COLOR in the environment, for the help viewer as well.
+      setenv("NO_COLOR", "1", 1);
+    } else {
+      return RefuseCommandLine(kWorkbench, IsOption(option) ? "unknown option " + std::string(option)
+                                                            : "it takes no arguments: it works on the files of the "
+                                                              "current folder");
+    }
   }
   if (!isatty(STDIN_FILENO)) {
     std::fputs("kovra: standard input is not a terminal: run kovra in a terminal window, with no input redirected\n",

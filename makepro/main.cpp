@@ -3,14 +3,29 @@
 #include <filesystem>
 
 #include "codegen/build_contract.h"
+#include "common/command_line.h"
 #include "makepro/make_pro.h"
-#include "tools_common/cast_command.h"
 
-int main(int argc, char**) {
+namespace {
+
+constexpr kovra::ProgramDescription kMakepro = {
+    .Name = "makepro",
+    .Usage = "",
+    .Summary =
+        "Builds the system the workbench generated in the current folder with Free Pascal,\n"
+        "as MAKEPRO.BAT and COMPILER.OPT of that folder say.\n",
+    .Options = "",
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
   using namespace kovra;
+  if (argc == 2) {
+    if (const auto answered = AnswerStandardOption(kMakepro, argv[1])) return *answered;
+  }
   if (argc != 1) {
-    Complain("makepro takes no arguments: run it in the folder of a generated system.");
-    return kExitUsage;
+    return RefuseCommandLine(kMakepro, "it takes no arguments: run it in the folder of a generated system");
   }
   return MakePro(std::filesystem::path(CompanionUnitFolder()).lexically_normal().string());
 }

@@ -2,21 +2,45 @@
 // look, into the Turbo Pascal include file infile.inc.
 #include <string>
 
+#include "common/command_line.h"
 #include "scrncast/screen_picture.h"
 #include "scrncast/screen_source.h"
 #include "tools_common/cast_command.h"
 
+namespace {
+
+constexpr kovra::ProgramDescription kScrncast = {
+    .Name = "scrncast",
+    .Usage = "INFILE",
+    .Summary =
+        "Turns the screen picture INFILE.scr, drawn as the screen should look, into the\n"
+        "Turbo Pascal include file INFILE.inc. INFILE may be given with or without its .scr.\n",
+    .Options = "",
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace kovra;
+  if (argc == 2) {
+    if (const auto answered = AnswerStandardOption(kScrncast, argv[1])) return *answered;
+    if (IsOption(argv[1])) return RefuseCommandLine(kScrncast, "unknown option " + std::string(argv[1]));
+  }
   if (argc != 2) {
     ShowUsage("scrncast");
     return kExitUsage;
   }
-  const std::string input = std::string(argv[1]) + ".scr";
-  const std::string output = std::string(argv[1]) + ".inc";
+  const std::string stem = InputStem(argv[1], ".scr");
+  const std::string input = stem + ".scr";
+  const std::string output = stem + ".inc";
 
   std::vector<std::string> rows;
-  if (!ReadTextFile(input, [&](TextModeReader& reader) { rows = ReadScreenPicture(reader); })) {
+  const TextFileRead read = ReadTextFile(input, [&](TextModeReader& reader) { rows = ReadScreenPicture(reader); });
+  if (read.Result == TextFileRead::Outcome::Unmappable) {
+    Complain(UnmappableComplaint(input, read));
+    return kExitFailure;
+  }
+  if (read.Result != TextFileRead::Outcome::Read) {
     Complain("Not able to open " + input + ",");
     return kExitFailure;
   }

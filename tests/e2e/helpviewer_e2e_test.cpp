@@ -1,5 +1,5 @@
-// The help viewer as a user meets it: started by hand, where it must show
-// nothing, and started from the workbench's Help item, which must get its
+// The help viewer as a user meets it: started by hand, where it must not
+// take the screen but say what it is for, and started from the workbench's Help item, which must get its
 // terminal back afterwards.
 #include <string>
 #include <vector>
@@ -13,25 +13,19 @@ namespace {
 
 const std::string kLaunch(HelpLaunchArgument);
 
-bool ScreenIsBlank(const PtyTerminal& terminal) {
-  for (int row = 1; row <= terminal.Rows(); ++row) {
-    if (terminal.RowText(row).find_first_not_of(' ') != std::string::npos) return false;
-  }
-  return true;
-}
-
 class HelpViewerByHand : public PtyTest, public ::testing::WithParamInterface<std::vector<std::string>> {};
 
-TEST_P(HelpViewerByHand, EndsAtOnceWithoutTouchingTheScreen) {
+TEST_P(HelpViewerByHand, SaysWhatItIsForAndEndsWithoutTakingTheScreen) {
   std::vector<std::string> argv = {BuiltProgram("kovrahlp")};
   argv.insert(argv.end(), GetParam().begin(), GetParam().end());
   Launch(argv);
   const auto status = terminal.WaitExit();
   ASSERT_TRUE(status.has_value());
   EXPECT_TRUE(status->exited);
-  EXPECT_EQ(status->code, 0);
+  EXPECT_EQ(status->code, 2);
   EXPECT_FALSE(terminal.AlternateScreenUsed());
-  EXPECT_TRUE(ScreenIsBlank(terminal));
+  EXPECT_TRUE(terminal.ScreenContains("run kovra and choose Help"));
+  EXPECT_TRUE(terminal.ScreenContains("Usage: kovrahlp"));
 }
 
 std::string Lower(std::string text) {

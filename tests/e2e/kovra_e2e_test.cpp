@@ -199,10 +199,11 @@ TEST_F(Workbench, DosShellThereAndBack) {
 }
 
 TEST_F(Workbench, HelpItemWithoutTheHelpViewer) {
-  // A copy of the workbench alone in a folder: no help viewer beside it.
+  // A copy of the workbench alone in a folder: no help viewer beside it,
+  // nor on the PATH.
   const fs::path lonely = folder.Path() / "kovra";
   fs::copy_file(BuiltProgram("kovra"), lonely);
-  StartAtTitle(lonely.string());
+  StartAtTitle(lonely.string(), {{"PATH", "/usr/bin:/bin"}});
   terminal.SendText("xx");
   ASSERT_TRUE(InMainMenu());
   terminal.SendText("6");
@@ -211,6 +212,22 @@ TEST_F(Workbench, HelpItemWithoutTheHelpViewer) {
   EXPECT_EQ(terminal.TextAt(1, 7, 33), "Please Press any key to Continue.");
   terminal.SendText("x");
   ASSERT_TRUE(InMainMenu());
+}
+
+TEST_F(Workbench, HelpItemFindsTheHelpViewerOnThePath) {
+  // The workbench alone in one folder, the help viewer in another on the PATH.
+  const fs::path alone = folder.Path() / "alone";
+  const fs::path tools = folder.Path() / "tools";
+  fs::create_directories(alone);
+  fs::create_directories(tools);
+  fs::copy_file(BuiltProgram("kovra"), alone / "kovra");
+  fs::copy_file(BuiltProgram("kovrahlp"), tools / "kovrahlp");
+  StartAtTitle((alone / "kovra").string(), {{"PATH", tools.string() + ":/usr/bin:/bin"}});
+  terminal.SendText("xx");
+  ASSERT_TRUE(InMainMenu());
+  terminal.SendText("6");
+  ASSERT_TRUE(See("KOVRA V1.2 MAIN HELP MENU"));
+  EXPECT_FALSE(terminal.ScreenContains("Sorry, I was not able to execute KOVRAHLP.EXE."));
 }
 
 TEST_F(Workbench, RuntimeErrorRestoresTheTerminal) {

@@ -271,7 +271,7 @@ const std::vector<ToolFailureCase> kFailureCases = {
      {"CALC.PAS", "COMPILER.OPT", "MAIN.PAS", "MAKEPRO.BAT"},
      "",
      ""},
-    {"AnArgument", [] {}, {"MAIN"}, {}, 2, "", "makepro takes no arguments", {}, "", ""},
+    {"AnArgument", [] {}, {"MAIN"}, {}, 2, "", "makepro: it takes no arguments", {}, "", ""},
 };
 
 class MakeproFailure : public ::testing::TestWithParam<ToolFailureCase> {};

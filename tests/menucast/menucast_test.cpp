@@ -90,10 +90,43 @@ TEST(Menucast, ItemTextStaysInsideLiteralsAndComments) {
   EXPECT_TRUE(HasLine(lines, "      1: { ( Halt ) Help' } ;"));
 }
 
+// A menu written in UTF-8 gives the include file of the same menu in code
+// page 437 bytes; a name given with its .mnu is the same name.
+TEST(Menucast, ReadsUtf8AsCodePage437) {
+  TempFolder folder;
+  WriteFileBytes("utf.mnu", "Caf\u00e9\n\u00c4nderung\n");
+  WriteFileBytes("dos.mnu", "Caf\x82\n\x8Enderung\n");
+  const ProgramRun utf = RunProgram(MENUCAST_PROGRAM, {"utf.mnu"});
+  const ProgramRun dos = RunProgram(MENUCAST_PROGRAM, {"dos"});
+  EXPECT_EQ(utf.ExitCode, 0) << utf.Err;
+  EXPECT_EQ(utf.Out, kBanner + kWriting + "utf.inc has been written.\n");
+  EXPECT_EQ(dos.ExitCode, 0) << dos.Err;
+  EXPECT_EQ(ReadFileBytes("utf.inc"), ReadFileBytes("dos.inc"));
+}
+
+TEST(Menucast, ACharacterWithoutACodePage437FormIsRefusedWithItsLine) {
+  TempFolder folder;
+  WriteFileBytes("menu.mnu", "Add\nEdit\nDone \u2713\n");
+  const ProgramRun run = RunProgram(MENUCAST_PROGRAM, {"menu"});
+  EXPECT_EQ(run.ExitCode, 1);
+  EXPECT_EQ(run.Err, "menu.mnu, line 3: the character U+2713 has no code page 437 form.\n");
+  EXPECT_EQ(FolderContents(), (std::vector<std::string>{"menu.mnu"}));
+}
+
 const std::vector<ToolFailureCase> kFailureCases = {
     {"NoArgument", [] {}, {}, {}, 2, kBanner, kUsage, {}, "", ""},
     {"TwoArguments", [] {}, {"menu", "more"}, {}, 2, kBanner, kUsage, {}, "", ""},
     {"MissingInput", [] {}, {"menu"}, {}, 1, kBanner, "Not able to open menu.mnu.\n", {}, "", ""},
+    {"MissingInputNamedWithItsExtension",
+     [] {},
+     {"menu.mnu"},
+     {},
+     1,
+     kBanner,
+     "Not able to open menu.mnu.\n",
+     {},
+     "",
+     ""},
     {"UnreadableInput",
      [] { std::filesystem::create_directory("menu.mnu"); },
      {"menu"},

@@ -70,10 +70,36 @@ TEST(Scrncast, ApostrophesAreDoubled) {
   EXPECT_EQ(CrLfLines(Golden("pascal_specials.inc"))[3], "  Write('It''s {here} ''quoted''');");
 }
 
+// Text as today's editors write it: UTF-8 gives the code page 437 bytes
+// the workbench's own files hold, and the same include file as the picture
+// drawn in those bytes; a name given with its .scr is the same name.
+TEST(Scrncast, ReadsUtf8AsCodePage437) {
+  TempFolder folder;
+  WriteFileBytes("utf.scr", "\u2554\u2550\u2557 Caf\u00e9\n\u255a\u2550\u255d\n");
+  WriteFileBytes("dos.scr", "\xC9\xCD\xBB Caf\x82\n\xC8\xCD\xBC\n");
+  const ProgramRun utf = RunProgram(SCRNCAST_PROGRAM, {"utf.scr"});
+  const ProgramRun dos = RunProgram(SCRNCAST_PROGRAM, {"dos"});
+  EXPECT_EQ(utf.ExitCode, 0) << utf.Err;
+  EXPECT_EQ(utf.Out, "utf.inc has been written.\n");
+  EXPECT_EQ(dos.ExitCode, 0) << dos.Err;
+  EXPECT_EQ(ReadFileBytes("utf.inc"), ReadFileBytes("dos.inc"));
+  EXPECT_NE(ReadFileBytes("utf.inc").find("\xC9\xCD\xBB Caf\x82"), std::string::npos);
+}
+
+TEST(Scrncast, ACharacterWithoutACodePage437FormIsRefusedWithItsLine) {
+  TempFolder folder;
+  WriteFileBytes("price.scr", "Price:\nIn \u20ac:\n");
+  const ProgramRun run = RunProgram(SCRNCAST_PROGRAM, {"price"});
+  EXPECT_EQ(run.ExitCode, 1);
+  EXPECT_EQ(run.Err, "price.scr, line 2: the character U+20AC has no code page 437 form.\n");
+  EXPECT_EQ(FolderContents(), (std::vector<std::string>{"price.scr"}));
+}
+
 const std::vector<ToolFailureCase> kFailureCases = {
     {"NoArgument", [] {}, {}, {}, 2, "", kUsage, {}, "", ""},
     {"TwoArguments", [] {}, {"form", "more"}, {}, 2, "", kUsage, {}, "", ""},
     {"MissingInput", [] {}, {"form"}, {}, 1, "", "Not able to open form.scr,\n", {}, "", ""},
+    {"MissingInputNamedWithItsExtension", [] {}, {"form.scr"}, {}, 1, "", "Not able to open form.scr,\n", {}, "", ""},
     {"UnreadableInput",
      [] { std::filesystem::create_directory("form.scr"); },
      {"form"},
