@@ -71,8 +71,6 @@ std::string Counted(int count, std::string_view what) { return std::to_string(co
 
 std::string SourceFileName(std::string_view unitName) { return std::string(unitName) + ".PAS"; }
 
-bool SourceOutcome::HandChanged() const { return What != Kind::Written && What != Kind::AlreadyThere; }
-
 std::vector<std::string> SourceOutcome::Notes(const std::string& fileName) const {
   std::vector<std::string> notes;
   if (!Kept.empty()) notes.push_back("Previous " + fileName + " kept as " + Kept);

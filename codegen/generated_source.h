@@ -13,17 +13,15 @@ struct SourceOutcome {
   enum class Kind {
     Written,          // there was none, or it held the text generated last time
     AlreadyThere,     // it held exactly the new text and was left as it is
-    HandChangesStay,  // changed by hand, and the generator writes what it wrote last time: left as it is
+    HandChangesStay,  // changed by hand, and merging the new text changes nothing in it: left as it is
     Merged,           // changed by hand: the hand changes merged into the new text
-    Conflicts,        // changed by hand: merged, with conflicts marked
+    Conflicts,        // changed by hand: merged, with conflicts marked (or still there from a run before)
     NotMerged,        // differs, with nothing to merge against: the new text in its place
   };
   Kind What = Kind::Written;
   std::string Kept;   // the backup the earlier file was kept as, or empty
   int Conflicts = 0;  // the conflicts marked, for Kind::Conflicts
 
-  // Whether the earlier file was (or may have been) changed by hand.
-  bool HandChanged() const;
   // What the console says about it, a line each (none for a source that
   // simply holds the new text).
   std::vector<std::string> Notes(const std::string& fileName) const;
