@@ -11,7 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "common/key_wait_announcer.h"
 #include "common/terminal_graphics_query.h"
@@ -30,6 +32,27 @@ constexpr int kEscapeWaitMs = 25;
 // How long a terminal may take to say what pictures it can show; one that
 // says nothing costs no more than this, once.
 constexpr std::chrono::milliseconds kGraphicsQueryTimeLimit{200};
+
+// The terminal modes the workbench runs in, switched on with the full
+// screen and given back with it: xterm sends Alt with a key as Esc and the
+// key (its own default, an eight-bit character, cannot be told from a
+// typed letter such as "ã"); the mode as it was is saved and restored.
+constexpr std::string_view kModesOn = "\x1b[?1036s\x1b[?1036h";
+constexpr std::string_view kModesOff = "\x1b[?1036r";
+
+void WriteOut(std::string_view bytes) {
+  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+  std::fflush(stdout);
+}
+
+std::string Capabilities(std::initializer_list<const char*> names) {
+  std::string sequence;
+  for (const char* name : names) {
+    const char* seq = tigetstr(const_cast<char*>(name));
+    if (seq && seq != reinterpret_cast<const char*>(-1)) sequence += seq;
+  }
+  return sequence;
+}
 
 class TerminalBackend : public ConsoleBackend {
  public:
@@ -63,6 +86,7 @@ class TerminalBackend : public ConsoleBackend {
     if (!active_) return;
     AnnounceKeyWait(kTerminalHandedToChild, MonotonicNanoseconds());
     def_prog_mode();
+    WriteOut(kModesOff);
     endwin();
     SetFullScreenUp(false);
     std::fflush(stdout);
@@ -70,6 +94,7 @@ class TerminalBackend : public ConsoleBackend {
 
   void Resume() override {
     reset_prog_mode();
+    WriteOut(kModesOn);
     SetFullScreenUp(true);
     painter_.Repaint();
   }
@@ -99,6 +124,7 @@ class TerminalBackend : public ConsoleBackend {
   void Restore() override {
     if (!active_) return;
     active_ = false;
+    WriteOut(kModesOff);
     endwin();
     SetFullScreenUp(false);
     std::fflush(stdout);
@@ -121,10 +147,16 @@ class TerminalBackend : public ConsoleBackend {
     intrflush(stdscr, FALSE);
     painter_.PrepareColours();
     LeaveSequencesToTheDecoder();
-    PrepareFullScreenExit(LeaveSequence());
+    PrepareFullScreenExit(std::string(kModesOff) + Capabilities({"rmkx", "rmcup", "sgr0", "cnorm"}) + "\r\n");
+    PrepareFullScreenEntry(Capabilities({"smcup", "smkx"}) + std::string(kModesOn));
+    WriteOut(kModesOn);
     active_ = true;
     SetFullScreenUp(true);
     CatchFatalSignals();
+    // In a test run the harness hears that the keys go to another reader
+    // (the shell) while the program is stopped.
+    SetBeforeStopStep([] { AnnounceKeyWait(kTerminalHandedToChild, MonotonicNanoseconds()); });
+    CatchStopSignal();
   }
 
   // Sequences whose meaning the decoder knows better than descriptions
@@ -137,15 +169,6 @@ class TerminalBackend : public ConsoleBackend {
       const char* sequence = tigetstr(const_cast<char*>(capability.c_str()));
       if (sequence && sequence != reinterpret_cast<const char*>(-1)) define_key(sequence, 0);
     }
-  }
-
-  static std::string LeaveSequence() {
-    std::string leave;
-    for (const char* cap : {"rmkx", "rmcup", "sgr0", "cnorm"}) {
-      const char* seq = tigetstr(const_cast<char*>(cap));
-      if (seq && seq != reinterpret_cast<const char*>(-1)) leave += seq;
-    }
-    return leave + "\r\n";
   }
 
   // Asks the terminal what pictures it can show, at the first picture. Its
@@ -183,6 +206,11 @@ class TerminalBackend : public ConsoleBackend {
       NamedKey(static_cast<int>(ch));
     } else if (ch == 3) {
       return CtrlC();
+    } else if (ch == 26) {
+      // Ctrl-Z: the terminal is given back and the program stops as a job
+      // until the shell's fg; then the whole screen is drawn again.
+      StopAsAJob();
+      return painter_.Repaint();
     } else {
       decoder_.Character(static_cast<char32_t>(ch));
     }

@@ -20,10 +20,15 @@ constexpr std::size_t kPathSize = 4096;
 struct Rescue {
   termios saved{};
   volatile sig_atomic_t haveSaved = 0;
+  termios fullScreen{};  // the program's own settings, for the return from a stop
+  volatile sig_atomic_t haveFullScreen = 0;
   volatile sig_atomic_t fullScreenUp = 0;
-  char leaveSequence[128] = {};
+  char leaveSequence[256] = {};
   std::size_t leaveLength = 0;
+  char enterSequence[256] = {};
+  std::size_t enterLength = 0;
   volatile FatalSignalStep step = nullptr;
+  volatile StopStep beforeStop = nullptr;
   volatile sig_atomic_t stepTaken = 0;
   volatile pid_t child = 0;
   char removed[kRemovedPaths][kPathSize] = {};
@@ -122,6 +127,54 @@ void OnFatalSignal(int signal) {
   raise(signal);
 }
 
+void WriteToTerminal(const char* bytes, std::size_t length) {
+  while (length > 0) {
+    const ssize_t written = write(STDOUT_FILENO, bytes, length);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    bytes += written;
+    length -= static_cast<std::size_t>(written);
+  }
+}
+
+// Stops the process group with SIGTSTP's own action and returns once the
+// program is continued. SIGTSTP is blocked in its handler, so it is sent
+// first and let through afterwards.
+void StopProcessGroup() {
+  struct sigaction stop {};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  struct sigaction caught {};
+  sigaction(SIGTSTP, &stop, &caught);
+  kill(0, SIGTSTP);
+  sigset_t tstp;
+  sigemptyset(&tstp);
+  sigaddset(&tstp, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
+  // Continued: SIGTSTP is caught again (and blocked until the handler returns).
+  sigprocmask(SIG_BLOCK, &tstp, nullptr);
+  sigaction(SIGTSTP, &caught, nullptr);
+}
+
+void OnStopSignal(int) {
+  const int savedErrno = errno;
+  const bool giveBack = g_rescue.fullScreenUp && g_rescue.child == 0;
+  if (giveBack) {
+    const StopStep before = g_rescue.beforeStop;
+    if (before != nullptr) before();
+    RescueTerminal();
+  }
+  StopProcessGroup();
+  if (giveBack) {
+    if (g_rescue.haveFullScreen) tcsetattr(STDIN_FILENO, TCSANOW, &g_rescue.fullScreen);
+    WriteToTerminal(g_rescue.enterSequence, g_rescue.enterLength);
+    g_rescue.fullScreenUp = 1;
+    // The screen is drawn again as after a resize (the size may have changed meanwhile, too).
+    kill(getpid(), SIGWINCH);
+  }
+  errno = savedErrno;
+}
+
 void Catch(int signal) {
   struct sigaction action {};
   action.sa_handler = OnFatalSignal;
@@ -154,15 +207,21 @@ void PrepareFullScreenExit(std::string_view leaveFullScreen) {
   g_rescue.leaveLength = n;
 }
 
-void SetFullScreenUp(bool up) { g_rescue.fullScreenUp = up ? 1 : 0; }
+void PrepareFullScreenEntry(std::string_view enterFullScreen) {
+  const std::size_t n = std::min(enterFullScreen.size(), sizeof g_rescue.enterSequence);
+  std::memcpy(g_rescue.enterSequence, enterFullScreen.data(), n);
+  g_rescue.enterLength = n;
+}
+
+void SetFullScreenUp(bool up) {
+  if (up && tcgetattr(STDIN_FILENO, &g_rescue.fullScreen) == 0) g_rescue.haveFullScreen = 1;
+  g_rescue.fullScreenUp = up ? 1 : 0;
+}
 
 void RescueTerminal() {
   if (g_rescue.fullScreenUp) {
     g_rescue.fullScreenUp = 0;
-    if (g_rescue.leaveLength > 0) {
-      ssize_t ignored = write(STDOUT_FILENO, g_rescue.leaveSequence, g_rescue.leaveLength);
-      (void)ignored;
-    }
+    WriteToTerminal(g_rescue.leaveSequence, g_rescue.leaveLength);
   }
   if (g_rescue.haveSaved) tcsetattr(STDIN_FILENO, TCSANOW, &g_rescue.saved);
 }
@@ -172,6 +231,31 @@ void CatchFatalSignals() {
   for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) Catch(signal);
   Ignore(SIGXFSZ);
   Ignore(SIGINT);
+}
+
+void CatchStopSignal() {
+  struct sigaction action {};
+  action.sa_handler = OnStopSignal;
+  // Nothing else interrupts the hand-over; a key read under way fails with
+  // EINTR, which the terminal library turns into the resize it was told of.
+  sigfillset(&action.sa_mask);
+  sigaction(SIGTSTP, &action, nullptr);
+}
+
+void StopAsAJob() { raise(SIGTSTP); }
+
+void SetBeforeStopStep(StopStep step) { g_rescue.beforeStop = step; }
+
+void EndAsBySignal(int signal) {
+  Catch(signal);
+  sigset_t one;
+  sigemptyset(&one);
+  sigaddset(&one, signal);
+  sigprocmask(SIG_UNBLOCK, &one, nullptr);
+  raise(signal);
+  // The handler ends the program; should the signal be held back somewhere
+  // still, end as its default action does.
+  std::_Exit(128 + signal);
 }
 
 void SetFatalSignalStep(FatalSignalStep step) { g_rescue.step = step; }

@@ -15,7 +15,12 @@ void RememberTerminalSettings();
 // Remembers the bytes that leave the full screen (keypad, alternate screen,
 // attributes, cursor).
 void PrepareFullScreenExit(std::string_view leaveFullScreen);
-// Whether the full screen is up; the rescue leaves it only then.
+// Remembers the bytes that take the full screen again after the program
+// was stopped as a job (alternate screen, keypad, the terminal's modes).
+void PrepareFullScreenEntry(std::string_view enterFullScreen);
+// Whether the full screen is up; the rescue leaves it only then. Called
+// with true once the terminal is in the program's own settings, which are
+// remembered for the return from a stop.
 void SetFullScreenUp(bool up);
 // Puts the terminal back: leaves the full screen when it is up and restores
 // the settings found at start. Safe in a signal handler; it also runs when
@@ -29,6 +34,26 @@ void RescueTerminal();
 // it is. SIGINT stays ignored: Ctrl-C is a key here, and the Ctrl-Break
 // switch decides what it does.
 void CatchFatalSignals();
+
+// Ctrl-Z and SIGTSTP stop the program as a job, as they stop a shell's
+// other full-screen programs: the terminal is given back first (normal
+// screen, the settings found at start) and the whole process group stops;
+// on SIGCONT the program's settings and the full screen are taken again
+// and SIGWINCH is raised, so that the screen is drawn again as after a
+// resize. While a child program has the terminal the program stops with
+// it and leaves the terminal alone. Caught once the full screen is up.
+void CatchStopSignal();
+// What Ctrl-Z does: SIGTSTP to the program itself.
+void StopAsAJob();
+// A step taken just before the terminal is given back at a stop, inside
+// the signal handler (so async-signal-safe calls only); none unless set.
+using StopStep = void (*)();
+void SetBeforeStopStep(StopStep step);
+
+// Ends the program as `signal` would (SIGINT for Ctrl-C, say), with the
+// rescue of a fatal signal first: the step, the temporary files, the
+// terminal, and the exit status naming the signal.
+[[noreturn]] void EndAsBySignal(int signal);
 
 // The one step that every way out the program did not choose runs first:
 // a fatal signal (inside its handler, before the terminal is restored), a
