@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -150,6 +151,13 @@ class TerminalBackend : public ConsoleBackend {
     PrepareFullScreenExit(std::string(kModesOff) + Capabilities({"rmkx", "rmcup", "sgr0", "cnorm"}) + "\r\n");
     PrepareFullScreenEntry(Capabilities({"smcup", "smkx"}) + std::string(kModesOn));
     WriteOut(kModesOn);
+    // Terminals start at 80 x 24: the terminal is asked once to grow to
+    // 25 rows and 80 columns (it keeps more of either); one that does not
+    // take the request ignores it, and the enlarge request stays.
+    if (!painter_.LargeEnough()) {
+      WriteOut("\x1b[8;" + std::to_string(std::max(LINES, ScreenRows)) + ";" +
+               std::to_string(std::max(COLS, ScreenColumns)) + "t");
+    }
     active_ = true;
     SetFullScreenUp(true);
     CatchFatalSignals();
@@ -253,6 +261,10 @@ class TerminalBackend : public ConsoleBackend {
   }
 
   void CtrlC() {
+    // On the enlarge request Ctrl-C is the way out, whatever the Ctrl-Break
+    // switch says: the program ends as the keyboard's interrupt ends a
+    // program, with what is in memory rescued first.
+    if (!painter_.LargeEnough()) EndAsBySignal(SIGINT);
     if (breakCheck_) EndOnFailure(255);
   }
 

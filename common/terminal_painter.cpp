@@ -5,8 +5,10 @@
 #endif
 #include <ncursesw/curses.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "common/cp437.h"
 
@@ -20,6 +22,34 @@ constexpr std::array<short, 8> kTerminalColour = {COLOR_BLACK, COLOR_BLUE,    CO
 
 // ANSI SGR numbers of the same colours, for the lines left on the normal screen.
 constexpr std::array<int, 8> kAnsiColour = {0, 4, 2, 6, 1, 5, 3, 7};
+
+// The background most of the screen's cells have: what stands around the
+// screen on a larger terminal.
+int ScreenBackground(const ScreenBuffer& cells) {
+  std::array<int, 8> count{};
+  for (const ScreenCell& cell : cells) ++count[static_cast<std::size_t>((cell.Attr >> 4) & 7)];
+  return static_cast<int>(std::max_element(count.begin(), count.end()) - count.begin());
+}
+
+// The words of `text` in lines of at most `width` characters; a word
+// longer than a line is cut.
+std::vector<std::string> WrappedLines(const std::string& text, int width) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    const std::string word = text.substr(at, end - at).substr(0, static_cast<std::size_t>(std::max(width, 1)));
+    at = end + 1;
+    if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > width) {
+      lines.push_back(line);
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
 
 }  // namespace
 
@@ -43,9 +73,29 @@ short TerminalPainter::PairOf(int fg, int bg) const {
 
 bool TerminalPainter::LargeEnough() const { return LINES >= ScreenRows && COLS >= ScreenColumns; }
 
+bool TerminalPainter::ScreenCellAt(int terminalColumn, int terminalRow, int& column, int& row) const {
+  column = terminalColumn - left_;
+  row = terminalRow - top_;
+  return LargeEnough() && column >= 1 && column <= ScreenColumns && row >= 1 && row <= ScreenRows;
+}
+
 void TerminalPainter::Invalidate() {
   repaintAll_ = true;
+  surround_ = -1;
   clearok(curscr, TRUE);
+}
+
+void TerminalPainter::PlaceOnTerminal() {
+  top_ = (LINES - ScreenRows) / 2;
+  left_ = (COLS - ScreenColumns) / 2;
+  if (LINES == ScreenRows && COLS == ScreenColumns) return;
+  const int background = ScreenBackground(shown_);
+  if (background == surround_) return;
+  surround_ = background;
+  bkgdset(static_cast<chtype>(' ') | COLOR_PAIR(PairOf(7, background)));
+  erase();
+  bkgdset(' ');
+  repaintAll_ = true;
 }
 
 void TerminalPainter::Paint(const ScreenBuffer& cells, int column, int row) {
@@ -84,6 +134,7 @@ void TerminalPainter::PaintShown() {
     untouchwin(stdscr);
     return;
   }
+  PlaceOnTerminal();
   cchar_t cc;
   for (int row = 0; row < ScreenRows; ++row) {
     for (int column = 0; column < ScreenColumns; ++column) {
@@ -96,20 +147,23 @@ void TerminalPainter::PaintShown() {
       if (!sixteen_ && (fg & 8)) extra |= A_BOLD;
       wchar_t glyph[2] = {static_cast<wchar_t>(Cp437ToUnicode(shown_[i].Char)), L'\0'};
       setcchar(&cc, glyph, extra, PairOf(fg, (attr >> 4) & 7), nullptr);
-      mvadd_wch(row, column, &cc);
+      mvadd_wch(top_ + row, left_ + column, &cc);
     }
   }
   repaintAll_ = false;
-  move(cursorRow_ - 1, cursorColumn_ - 1);
+  move(top_ + cursorRow_ - 1, left_ + cursorColumn_ - 1);
   refresh();
 }
 
 void TerminalPainter::ShowEnlargeRequest() {
   attrset(A_NORMAL);
   erase();
-  std::string text = "Please enlarge the terminal to at least 80 x 25 (it is " + std::to_string(COLS) + " x " +
-                     std::to_string(LINES) + ").";
-  mvaddnstr(0, 0, text.c_str(), COLS);
+  const std::string text = "Please enlarge the terminal to at least 80 x 25 (it is " + std::to_string(COLS) + " x " +
+                           std::to_string(LINES) + "), or press Ctrl-C to leave.";
+  const std::vector<std::string> lines = WrappedLines(text, COLS);
+  for (std::size_t row = 0; row < lines.size() && static_cast<int>(row) < LINES; ++row) {
+    mvaddnstr(static_cast<int>(row), 0, lines[row].c_str(), COLS);
+  }
   refresh();
   Invalidate();
 }

@@ -8,8 +8,10 @@ namespace kovra {
 
 // Paints the 80 x 25 cell buffer on the curses screen: 16 colours where the
 // terminal has them (8 and bold otherwise), code page 437 shown as Unicode,
-// and only the cells that changed since the last paint sent. A terminal
-// smaller than 80 x 25 is asked to be enlarged instead.
+// and only the cells that changed since the last paint sent. On a larger
+// terminal the screen stands in the middle, the rest cleared in the
+// screen's background; a terminal smaller than 80 x 25 is asked to be
+// enlarged instead.
 class TerminalPainter {
  public:
   // Sets up the colour pairs; called once the curses screen exists.
@@ -20,6 +22,9 @@ class TerminalPainter {
   // is unknown after a child program or a resize.
   void Repaint();
   bool LargeEnough() const;
+  // The cell of the 80 x 25 screen (1-based) at a place of the terminal
+  // (1-based), or false when the place is outside the screen.
+  bool ScreenCellAt(int terminalColumn, int terminalRow, int& column, int& row) const;
   // While a picture is set it is painted in place of the cells (again
   // after a resize); once unset, the cells are painted whole again.
   void SetPicture(TerminalPictureScreen* picture);
@@ -27,6 +32,9 @@ class TerminalPainter {
  private:
   void Invalidate();
   void PaintShown();
+  // Puts the screen in the middle of the terminal and clears what is
+  // around it, when the terminal's size or the screen's background changed.
+  void PlaceOnTerminal();
   void ShowEnlargeRequest();
   short PairOf(int foreground, int background) const;
 
@@ -36,6 +44,9 @@ class TerminalPainter {
   int cursorColumn_ = 1;
   int cursorRow_ = 1;
   bool sixteen_ = true;
+  int top_ = 0;  // the terminal's row and column of the screen's first cell, 0-based
+  int left_ = 0;
+  int surround_ = -1;  // the background the rest of the terminal was cleared in; -1: not cleared
   TerminalPictureScreen* picture_ = nullptr;
 };
 

@@ -41,14 +41,21 @@ class PtyTest : public ::testing::Test {
   bool Until(const std::function<bool()>& condition) { return terminal.WaitFor(condition) && Quiet(); }
   bool Quiet() { return terminal.WaitUntilSettled(); }
 
-  // Starts `argv` in the test's folder.
+  // Starts `argv` in the test's folder, on a terminal of terminalRows x
+  // terminalColumns.
   void Launch(std::vector<std::string> argv, std::vector<std::pair<std::string, std::string>> environment = {}) {
     StartOptions options;
     options.argv = std::move(argv);
     options.environment = std::move(environment);
     options.workingDirectory = folder.Path();
+    options.rows = terminalRows;
+    options.columns = terminalColumns;
     terminal.Start(options);
   }
+
+  // The size of the terminal the next Launch starts on.
+  int terminalRows = 25;
+  int terminalColumns = 80;
 
   // Declared first so that it outlives the program that works in it.
   kovra::testing::TempFolder folder;
