@@ -3,6 +3,7 @@
 #ifndef _XOPEN_SOURCE_EXTENDED
 #define _XOPEN_SOURCE_EXTENDED 1
 #endif
+#include <errno.h>
 #include <ncursesw/curses.h>
 #include <signal.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include <string_view>
 
 #include "common/key_wait_announcer.h"
+#include "common/terminal_description.h"
 #include "common/terminal_graphics_query.h"
 #include "common/terminal_key_decoder.h"
 #include "common/terminal_locale.h"
@@ -44,6 +46,12 @@ constexpr std::string_view kModesOff = "\x1b[?1036r";
 void WriteOut(std::string_view bytes) {
   std::fwrite(bytes.data(), 1, bytes.size(), stdout);
   std::fflush(stdout);
+}
+
+// NO_COLOR set (and not empty) in the environment: no colour codes at all.
+bool NoColourAsked() {
+  const char* noColour = std::getenv("NO_COLOR");
+  return noColour != nullptr && noColour[0] != '\0';
 }
 
 std::string Capabilities(std::initializer_list<const char*> names) {
@@ -117,7 +125,7 @@ class TerminalBackend : public ConsoleBackend {
   }
 
   void PrintRows(const ScreenBuffer& cells, int lastRow) override {
-    const std::string out = NormalScreenRows(cells, lastRow);
+    const std::string out = NormalScreenRows(cells, lastRow, !NoColourAsked());
     std::fwrite(out.data(), 1, out.size(), stdout);
     std::fflush(stdout);
   }
@@ -133,6 +141,15 @@ class TerminalBackend : public ConsoleBackend {
 
  private:
   void Start() {
+    // Nothing is sent to a terminal that cannot show a screen.
+    if (!TerminalCanPlaceCursor()) {
+      const char* term = std::getenv("TERM");
+      std::fprintf(stderr,
+                   "%s: the terminal \"%s\" cannot place the cursor; run it in a full-screen terminal "
+                   "(xterm, GNOME Terminal, tmux, the Linux console)\n",
+                   program_invocation_short_name, term != nullptr ? term : "");
+      std::exit(1);
+    }
     UseTerminalLocale();
     RememberTerminalSettings();
     set_escdelay(kEscapeWaitMs);
@@ -146,7 +163,7 @@ class TerminalBackend : public ConsoleBackend {
     keypad(stdscr, TRUE);
     meta(stdscr, TRUE);
     intrflush(stdscr, FALSE);
-    painter_.PrepareColours();
+    painter_.PrepareColours(!NoColourAsked());
     LeaveSequencesToTheDecoder();
     PrepareFullScreenExit(std::string(kModesOff) + Capabilities({"rmkx", "rmcup", "sgr0", "cnorm"}) + "\r\n");
     PrepareFullScreenEntry(Capabilities({"smcup", "smkx"}) + std::string(kModesOn));

@@ -53,7 +53,16 @@ std::vector<std::string> WrappedLines(const std::string& text, int width) {
 
 }  // namespace
 
-void TerminalPainter::PrepareColours() {
+MonochromeLook MonochromeLookOf(std::uint8_t attr) {
+  const int foreground = attr & 0x0F;
+  const int background = (attr >> 4) & 7;
+  const bool red = (foreground & 7) == 4;
+  return {.bold = (foreground & 8) != 0, .reverse = background >= 2 || red, .blink = (attr & 0x80) != 0};
+}
+
+void TerminalPainter::PrepareColours(bool withColours) {
+  colour_ = withColours;
+  if (!colour_) return;
   start_color();
   // The terminal's own colours stand for "no colour", so that leaving an
   // update costs the shortest reset.
@@ -68,6 +77,7 @@ void TerminalPainter::PrepareColours() {
 }
 
 short TerminalPainter::PairOf(int fg, int bg) const {
+  if (!colour_) return 0;
   return static_cast<short>(sixteen_ ? bg * 16 + fg + 1 : bg * 8 + (fg & 7) + 1);
 }
 
@@ -92,7 +102,8 @@ void TerminalPainter::PlaceOnTerminal() {
   const int background = ScreenBackground(shown_);
   if (background == surround_) return;
   surround_ = background;
-  bkgdset(static_cast<chtype>(' ') | COLOR_PAIR(PairOf(7, background)));
+  const bool reverse = !colour_ && MonochromeLookOf(static_cast<std::uint8_t>(background << 4)).reverse;
+  bkgdset(static_cast<chtype>(' ') | COLOR_PAIR(PairOf(7, background)) | (reverse ? A_REVERSE : A_NORMAL));
   erase();
   bkgdset(' ');
   repaintAll_ = true;
@@ -144,7 +155,13 @@ void TerminalPainter::PaintShown() {
       int attr = shown_[i].Attr;
       int fg = attr & 0x0F;
       attr_t extra = (attr & 0x80) ? A_BLINK : A_NORMAL;
-      if (!sixteen_ && (fg & 8)) extra |= A_BOLD;
+      if (!colour_) {
+        const MonochromeLook look = MonochromeLookOf(shown_[i].Attr);
+        extra =
+            (look.bold ? A_BOLD : A_NORMAL) | (look.reverse ? A_REVERSE : A_NORMAL) | (look.blink ? A_BLINK : A_NORMAL);
+      } else if (!sixteen_ && (fg & 8)) {
+        extra |= A_BOLD;
+      }
       wchar_t glyph[2] = {static_cast<wchar_t>(Cp437ToUnicode(shown_[i].Char)), L'\0'};
       setcchar(&cc, glyph, extra, PairOf(fg, (attr >> 4) & 7), nullptr);
       mvadd_wch(top_ + row, left_ + column, &cc);
@@ -168,7 +185,20 @@ void TerminalPainter::ShowEnlargeRequest() {
   Invalidate();
 }
 
-std::string NormalScreenRows(const ScreenBuffer& cells, int lastRow) {
+namespace {
+
+std::string AnsiAttributes(int attr, bool colour) {
+  if (colour) {
+    return "\x1b[0;" + std::to_string(((attr & 8) ? 90 : 30) + kAnsiColour[attr & 7]) + ";" +
+           std::to_string(40 + kAnsiColour[(attr >> 4) & 7]) + "m";
+  }
+  const MonochromeLook look = MonochromeLookOf(static_cast<std::uint8_t>(attr));
+  return std::string("\x1b[0") + (look.bold ? ";1" : "") + (look.blink ? ";5" : "") + (look.reverse ? ";7" : "") + "m";
+}
+
+}  // namespace
+
+std::string NormalScreenRows(const ScreenBuffer& cells, int lastRow, bool colour) {
   std::string out = "\x1b[H\x1b[2J";
   for (int row = 1; row <= lastRow; ++row) {
     int attr = -1;
@@ -176,8 +206,7 @@ std::string NormalScreenRows(const ScreenBuffer& cells, int lastRow) {
       const ScreenCell& cell = cells[static_cast<std::size_t>((row - 1) * ScreenColumns + column - 1)];
       if (cell.Attr != attr) {
         attr = cell.Attr;
-        out += "\x1b[0;" + std::to_string(((attr & 8) ? 90 : 30) + kAnsiColour[attr & 7]) + ";" +
-               std::to_string(40 + kAnsiColour[(attr >> 4) & 7]) + "m";
+        out += AnsiAttributes(attr, colour);
       }
       out += Utf8(Cp437ToUnicode(cell.Char));
     }

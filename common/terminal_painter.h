@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "common/console.h"
@@ -14,8 +15,10 @@ namespace kovra {
 // enlarged instead.
 class TerminalPainter {
  public:
-  // Sets up the colour pairs; called once the curses screen exists.
-  void PrepareColours();
+  // Sets up the colour pairs, or with `colour` false no colours at all
+  // (the cells are told apart by bold and reverse video, see
+  // MonochromeLook); called once the curses screen exists.
+  void PrepareColours(bool colour);
   // Shows `cells` with the cursor at (column, row), 1-based.
   void Paint(const ScreenBuffer& cells, int column, int row);
   // Shows the last cells again with every cell sent: the terminal's screen
@@ -44,14 +47,27 @@ class TerminalPainter {
   int cursorColumn_ = 1;
   int cursorRow_ = 1;
   bool sixteen_ = true;
+  bool colour_ = true;
   int top_ = 0;  // the terminal's row and column of the screen's first cell, 0-based
   int left_ = 0;
   int surround_ = -1;  // the background the rest of the terminal was cleared in; -1: not cleared
   TerminalPictureScreen* picture_ = nullptr;
 };
 
-// Rows 1..lastRow of the cells as UTF-8 text with ANSI colours, each row
-// ended by CR LF, after a home and clear: what stays on the normal screen.
-std::string NormalScreenRows(const ScreenBuffer& cells, int lastRow);
+// How a cell's attribute shows without colours: what stands out by its
+// colour stays apart. Bars and boxes in a light background, and text in
+// red (refusals and warnings), are in reverse video; a bright foreground
+// is bold; blink stays blink.
+struct MonochromeLook {
+  bool bold = false;
+  bool reverse = false;
+  bool blink = false;
+};
+MonochromeLook MonochromeLookOf(std::uint8_t attr);
+
+// Rows 1..lastRow of the cells as UTF-8 text with ANSI colours (or, with
+// `colour` false, bold and reverse video alone), each row ended by CR LF,
+// after a home and clear: what stays on the normal screen.
+std::string NormalScreenRows(const ScreenBuffer& cells, int lastRow, bool colour = true);
 
 }  // namespace kovra
