@@ -4,11 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <utility>
 
 #include "common/file_calls.h"
+#include "common/record_journal.h"
 
 namespace kovra {
 namespace {
@@ -28,8 +28,15 @@ int OpenFlags(CheckedFile::Mode mode) {
 }  // namespace
 
 CheckedFile::CheckedFile(std::string_view name, Mode mode) : name_(name), writable_(mode != Mode::ReadOnly) {
-  fd_ = file_calls::Open(name_, OpenFlags(mode), 0666);
+  // Without blocking: a named pipe or a device planted under the name must
+  // not keep the program waiting; it is refused below.
+  fd_ = file_calls::Open(name_, OpenFlags(mode) | O_NONBLOCK, 0666);
   if (fd_ < 0) FailFromErrno(mode == Mode::OpenOrCreate ? FileAction::Create : FileAction::Open);
+  struct stat status {};
+  if (file_calls::Status(fd_, status) != 0) FailFromErrno(FileAction::Open);
+  if (!S_ISREG(status.st_mode)) Fail(DosError::AccessDenied, FileAction::Open, "not a regular file");
+  // A write that was cut short is undone before anything is read.
+  RollBackLeftoverJournal(name_, writable_ ? fd_ : -1);
 }
 
 CheckedFile::~CheckedFile() {
@@ -84,38 +91,23 @@ void CheckedFile::WriteAt(std::uint64_t offset, const void* data, std::size_t si
   if (!writable_) Fail(DosError::AccessDenied, FileAction::Write, "the file is open for reading only");
   struct stat status {};
   if (file_calls::Status(fd_, status) != 0) FailFromErrno(FileAction::Write);
-  const auto lengthBefore = static_cast<std::uint64_t>(status.st_size);
-  // The bytes the write replaces, put back should it fail halfway.
-  std::string replaced;
-  if (offset < lengthBefore) {
-    replaced.resize(static_cast<std::size_t>(std::min<std::uint64_t>(offset + size, lengthBefore) - offset));
-    ReadAt(offset, replaced.data(), replaced.size());
-  }
+  JournaledWrite journaled(name_, fd_, offset, size, static_cast<std::uint64_t>(status.st_size));
   const auto* bytes = static_cast<const unsigned char*>(data);
   for (std::size_t done = 0; done < size;) {
     const ssize_t put = file_calls::WriteAt(fd_, bytes + done, size - done, static_cast<off_t>(offset + done));
     if (put <= 0) {
       const int error = put < 0 ? errno : ENOSPC;
-      UndoWrite(offset, replaced, lengthBefore);
+      journaled.RollBack();
       RuntimeIoErrorFromErrno(error, FileAction::Write, name_);
     }
     done += static_cast<std::size_t>(put);
   }
-}
-
-void CheckedFile::UndoWrite(std::uint64_t offset, const std::string& replaced, std::uint64_t lengthBefore) {
-  // Best effort, and straight to the system: the failure being mended is
-  // the one a test injects, and mending it must not meet it again.
-  for (std::size_t done = 0; done < replaced.size();) {
-    const ssize_t put =
-        ::pwrite(fd_, replaced.data() + done, replaced.size() - done, static_cast<off_t>(offset + done));
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) break;
-    done += static_cast<std::size_t>(put);
+  if (file_calls::Sync(fd_) != 0) {
+    const int error = errno;
+    journaled.RollBack();
+    RuntimeIoErrorFromErrno(error, FileAction::Write, name_);
   }
-  if (::ftruncate(fd_, static_cast<off_t>(lengthBefore)) != 0) {
-    // Nothing more can be done; the failure of the write is reported.
-  }
+  journaled.Commit();
 }
 
 void CheckedFile::Close() {

@@ -11,7 +11,10 @@ namespace kovra {
 // A file of the current directory whose every operation follows the
 // run-time error convention (io_error.h): an operation that fails ends the
 // program, so callers never see a failure. Record files are built on it.
-// It is never emptied: a file written anew from the start goes through the
+// Opening never blocks, and a name that is not a regular file (a named
+// pipe, a device, a folder) is refused as access denied (5). Opening first
+// undoes a write that a crash cut short (record_journal.h). It is never
+// emptied: a file written anew from the start goes through the
 // whole-file writer (whole_file_writer.h) instead.
 class CheckedFile {
  public:
@@ -34,10 +37,11 @@ class CheckedFile {
   std::uint64_t Size() const;
   // Reads exactly `size` bytes at `offset`; fewer is a disk read error.
   void ReadAt(std::uint64_t offset, void* data, std::size_t size) const;
-  // Writes all `size` bytes at `offset`. When that fails, the file is put
-  // back as it was (the bytes it held there written again, the length it
-  // had restored), so that no part of a failed write stays behind, and then
-  // the failure is reported.
+  // Writes all `size` bytes at `offset`, whole or not at all, through a
+  // rollback journal (record_journal.h): after a failure, a crash or a power
+  // loss the bytes there are all old or all new. When the write fails, the
+  // file is put back as it was (the bytes it held there written again, the
+  // length it had restored) before the failure is reported.
   void WriteAt(std::uint64_t offset, const void* data, std::size_t size);
   void Close();
 
@@ -47,7 +51,6 @@ class CheckedFile {
  private:
   void RequireOpen(FileAction action) const;
   [[noreturn]] void FailFromErrno(FileAction action) const;
-  void UndoWrite(std::uint64_t offset, const std::string& replaced, std::uint64_t lengthBefore);
 
   std::string name_;
   int fd_ = -1;

@@ -81,6 +81,34 @@ int Sync(int fd) {
   return Retried([&] { return ::fsync(fd); });
 }
 
+int SyncFolder(const std::string& path) {
+  if (const int error = BeforeOperation(FileOperationKind::SyncFolder)) return Failed<int>(error);
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const int fd = Retried([&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+  if (fd < 0) return -1;
+  const int result = Retried([&] { return ::fsync(fd); });
+  const int error = errno;
+  ::close(fd);
+  errno = error;
+  return result;
+}
+
+int Truncate(int fd, off_t length) {
+  if (const int error = BeforeOperation(FileOperationKind::Truncate)) return Failed<int>(error);
+  return Retried([&] { return ::ftruncate(fd, length); });
+}
+
+int Lock(int fd, short type, off_t start, off_t length, bool wait) {
+  if (const int error = BeforeOperation(FileOperationKind::Lock)) return Failed<int>(error);
+  struct flock lock {};
+  lock.l_type = type;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = start;
+  lock.l_len = length;
+  return Retried([&] { return ::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock); });
+}
+
 int Close(int fd) {
   if (const int error = BeforeOperation(FileOperationKind::Close)) {
     ::close(fd);  // the descriptor goes, as after a real failure

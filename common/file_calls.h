@@ -23,6 +23,16 @@ ssize_t WriteAt(int fd, const void* data, std::size_t size, off_t offset);
 ssize_t Write(int fd, const void* data, std::size_t size);
 int ChangeMode(int fd, mode_t mode);
 int Sync(int fd);
+// Flushes the folder that holds `path` (its entries: a file created,
+// renamed or removed there), so that the change survives a power loss.
+int SyncFolder(const std::string& path);
+int Truncate(int fd, off_t length);
+// An open file description lock (fcntl F_OFD_SETLK, or F_OFD_SETLKW when
+// `wait`) of `type` (F_RDLCK, F_WRLCK, F_UNLCK) on `length` bytes from
+// `start` (0: to the end of the file and beyond). Held by the open file,
+// not the process: released when it is closed, or by the kernel when the
+// process dies.
+int Lock(int fd, short type, off_t start, off_t length, bool wait);
 // Not retried: the descriptor is gone after close() whatever it returns.
 int Close(int fd);
 int Rename(const std::string& from, const std::string& to);

@@ -12,29 +12,10 @@
 #include <vector>
 
 #include "common/file_calls.h"
+#include "common/temporary_paths.h"
 
 namespace kovra {
 namespace {
-
-// The temporary files of replacements not yet finished. The program can end
-// in the middle of one (a failure elsewhere ends it with exit()), and must
-// not leave the temporary file behind then.
-std::vector<std::string>& Unfinished() {
-  // Never destroyed, so that it outlives the handler that empties it.
-  static auto* files = [] {
-    auto* list = new std::vector<std::string>;
-    std::atexit([] {
-      for (const std::string& file : Unfinished()) ::unlink(file.c_str());
-    });
-    return list;
-  }();
-  return *files;
-}
-
-void Forget(const std::string& temporary) {
-  auto& files = Unfinished();
-  files.erase(std::remove(files.begin(), files.end(), temporary), files.end());
-}
 
 // The mode a file created the usual way gets.
 mode_t NewFileMode() {
@@ -69,7 +50,7 @@ FileReplacement::FileReplacement(std::string path) : path_(std::move(path)), tar
   if (exists) {
     // Replacing a file takes the right to write the folder, not the file:
     // ask the file itself, so that a read-only file stays refused.
-    const int probe = file_calls::Open(target_, O_WRONLY | O_CLOEXEC);
+    const int probe = file_calls::Open(target_, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (probe < 0) {
       Fail(ReplacementStep::Create, errno);
       return;
@@ -77,14 +58,30 @@ FileReplacement::FileReplacement(std::string path) : path_(std::move(path)), tar
     file_calls::Close(probe);
   }
   temporary_ = target_ + ".XXXXXX";
-  fd_ = file_calls::CreateTemporary(temporary_);
+  {
+    // Registered before a signal can end the program: a fatal signal, like
+    // the end of the program, removes the temporary file.
+    const SignalsHeldBack held;
+    fd_ = file_calls::CreateTemporary(temporary_);
+    if (fd_ >= 0) RemoveAtFatalSignal(temporary_);
+  }
   if (fd_ < 0) {
     const int error = errno;
     temporary_.clear();
     Fail(ReplacementStep::Create, error);
     return;
   }
-  Unfinished().push_back(temporary_);
+  // The new file keeps the owner and group of the one it replaces where
+  // the process may give them (another user's file rewritten by root, a
+  // file of a group the user is in); then its permission bits, which
+  // changing the owner may have cleared.
+  if (exists && (status.st_uid != ::geteuid() || status.st_gid != ::getegid())) {
+    if (::fchown(fd_, status.st_uid, status.st_gid) != 0) {
+      if (::fchown(fd_, static_cast<uid_t>(-1), status.st_gid) != 0) {
+        // Neither may be given: the file is the user's own, as any new one.
+      }
+    }
+  }
   const mode_t mode = exists ? static_cast<mode_t>(status.st_mode & 07777) : NewFileMode();
   if (file_calls::ChangeMode(fd_, mode) != 0) Fail(ReplacementStep::Create, errno);
 }
@@ -111,7 +108,14 @@ bool FileReplacement::Commit() {
   if (file_calls::Close(fd) != 0 && errno != EINTR) return Fail(ReplacementStep::Write, errno);
   if (!temporary_.empty()) {
     if (file_calls::Rename(temporary_, target_) != 0) return Fail(ReplacementStep::Create, errno);
-    Forget(temporary_);
+    ForgetAtFatalSignal(temporary_);
+    // The folder's new entry on the disk too: else a power loss can bring
+    // the old file back. The new file is in place and whole by now, so a
+    // folder that cannot be flushed (some file systems cannot) does not
+    // make the write fail.
+    if (file_calls::SyncFolder(target_) != 0) {
+      // Nothing to undo.
+    }
   }
   committed_ = true;
   return true;
@@ -127,7 +131,7 @@ void FileReplacement::Discard() {
   if (fd_ >= 0) file_calls::Close(std::exchange(fd_, -1));
   if (temporary_.empty()) return;
   // One that cannot be removed now is tried again when the program ends.
-  if (file_calls::Remove(temporary_) == 0) Forget(temporary_);
+  if (file_calls::Remove(temporary_) == 0) ForgetAtFatalSignal(temporary_);
   temporary_.clear();
 }
 

@@ -10,11 +10,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/temporary_paths.h"
+
 namespace kovra {
 namespace {
-
-constexpr std::size_t kRemovedPaths = 4;
-constexpr std::size_t kPathSize = 4096;
 
 // Read from signal handlers, so kept as plain data prepared beforehand.
 struct Rescue {
@@ -31,8 +30,6 @@ struct Rescue {
   volatile StopStep beforeStop = nullptr;
   volatile sig_atomic_t stepTaken = 0;
   volatile pid_t child = 0;
-  char removed[kRemovedPaths][kPathSize] = {};
-  volatile sig_atomic_t removedCount = 0;
 };
 Rescue g_rescue;
 
@@ -74,14 +71,6 @@ void PassOnToChild(pid_t child, int signal) {
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
   TakeTerminalBack();  // SIGTTOU is blocked in the handler
-}
-
-void RemoveTemporaryPaths() {
-  for (sig_atomic_t i = g_rescue.removedCount; i > 0; --i) {
-    const char* path = g_rescue.removed[i - 1];
-    if (unlink(path) != 0) rmdir(path);
-  }
-  g_rescue.removedCount = 0;
 }
 
 // The step, once: a signal during a run-time error's rescue, or a second
@@ -265,28 +254,6 @@ const char* TakeFatalSignalStep() {
   sigfillset(&all);
   sigprocmask(SIG_BLOCK, &all, nullptr);
   return RunStepOnce(0);
-}
-
-bool RemoveAtFatalSignal(std::string_view path) {
-  const auto count = static_cast<std::size_t>(g_rescue.removedCount);
-  if (count == kRemovedPaths || path.empty() || path.size() >= kPathSize) return false;
-  char* slot = g_rescue.removed[count];
-  std::memcpy(slot, path.data(), path.size());
-  slot[path.size()] = '\0';
-  g_rescue.removedCount = static_cast<sig_atomic_t>(count + 1);  // counted once it is whole
-  return true;
-}
-
-void ForgetAtFatalSignal(std::string_view path) {
-  const auto count = static_cast<std::size_t>(g_rescue.removedCount);
-  g_rescue.removedCount = 0;  // a signal meanwhile sees no half-moved path
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (path == g_rescue.removed[i]) continue;
-    if (kept != i) std::memcpy(g_rescue.removed[kept], g_rescue.removed[i], kPathSize);
-    ++kept;
-  }
-  g_rescue.removedCount = static_cast<sig_atomic_t>(kept);
 }
 
 void SetChildWithTerminal(pid_t child) { g_rescue.child = child; }

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "common/temporary_paths.h"
+
 namespace kovra {
 
 // The way back to the terminal as the program found it, prepared before
@@ -71,13 +73,9 @@ void SetFatalSignalStep(FatalSignalStep step);
 // it returned.
 const char* TakeFatalSignalStep();
 
-// Temporary files and folders that a fatal signal removes as well, after
-// the child program and before the terminal (the latest first, so a folder
-// after the files in it). A few are kept at most; false when there is no
-// room left.
-bool RemoveAtFatalSignal(std::string_view path);
-// The path is removed otherwise, or kept: a fatal signal leaves it alone.
-void ForgetAtFatalSignal(std::string_view path);
+// Temporary files and folders in the making are registered in
+// temporary_paths.h; a fatal signal removes them after the child program
+// and before the terminal.
 
 // The child program that has the terminal, or 0 when there is none. While
 // it runs, a signal that ends the program is passed on to the child and the

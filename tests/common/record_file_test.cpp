@@ -129,7 +129,8 @@ TEST_F(RecordFileTest, AFullDiskDuringAnAppendLeavesTheFileByteForByte) {
     RecordFile<Triple>("DATA.DBF", RecordFile<Triple>::Mode::OpenExisting).Append(MakeTriple("xyz"));
   });
   EXPECT_EQ(run.ExitCode, 101);
-  EXPECT_EQ(run.Err, "Runtime error 101 at 0000:0000.\nWhile writing DATA.DBF: No space left on device\n");
+  // The journal of the old bytes is the first thing written.
+  EXPECT_EQ(run.Err, "Runtime error 101 at 0000:0000.\nWhile writing DATA.DBF.JNL: No space left on device\n");
   EXPECT_TRUE(ReadFileBytes("DATA.DBF") == before);
 }
 
@@ -152,10 +153,21 @@ TEST_F(RecordFileDeathTest, FailuresEndTheProgramWithTheDosErrorNumber) {
   EXPECT_EQ(ReadFileBytes("DATA.DBF"), "aaabbbcc");
 }
 
-TEST_F(RecordFileDeathTest, AFullDiskIsADiskWriteError) {
-  RecordFile<Triple> file("/dev/full", RecordFile<Triple>::Mode::OpenOrCreate);
-  EXPECT_EXIT(file.Append(MakeTriple("abc")), ::testing::ExitedWithCode(101),
-              "Runtime error 101 at 0000:0000\\.\nWhile writing /dev/full: No space left on device");
+// A named pipe planted under a data file's name would keep an open waiting
+// for a writer that never comes, deaf to the keyboard; a device is no
+// record file either. Each is refused at once, in every mode.
+TEST_F(RecordFileDeathTest, ANameThatIsNotARegularFileIsRefusedWithoutWaiting) {
+  ASSERT_EQ(::mkfifo("PIPE.DBF", 0600), 0);
+  ::mkdir("FOLDER.DBF", 0755);
+  using Mode = RecordFile<Triple>::Mode;
+  for (const char* name : {"PIPE.DBF", "/dev/full", "FOLDER.DBF"}) {
+    for (const Mode mode : {Mode::ReadOnly, Mode::OpenExisting, Mode::OpenOrCreate}) {
+      const bool folderForWriting = std::string(name) == "FOLDER.DBF" && mode != Mode::ReadOnly;
+      EXPECT_EXIT(RecordFile<Triple>(name, mode), ::testing::ExitedWithCode(5),
+                  folderForWriting ? "Is a directory" : "not a regular file")
+          << name;
+    }
+  }
 }
 
 TEST_F(RecordFileDeathTest, AWriteToAFileOpenedForReadingIsRefused) {

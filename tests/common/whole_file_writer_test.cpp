@@ -1,6 +1,7 @@
 #include "common/whole_file_writer.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 
 #include "common/io_error.h"
 #include "common/report_file.h"
+#include "common/terminal_rescue.h"
 #include "tests/support/child_run.h"
 #include "tests/support/every_file_fault.h"
 #include "tests/support/temp_folder.h"
@@ -56,6 +58,19 @@ TEST_F(WholeFileWriterTest, TheNewFileKeepsTheOldModeOrGetsTheUsualOne) {
   ::chmod("OLD.REP", 0640);
   ReportFile("OLD.REP").WriteLine("new");
   EXPECT_EQ(ModeOf("OLD.REP"), 0640u);
+
+  // Another user's file rewritten by root stays that user's, with its bits.
+  if (::geteuid() == 0) {
+    WriteFileBytes("THEIRS.REP", "old");
+    ASSERT_EQ(::chown("THEIRS.REP", testing::NobodyId, testing::NobodyId), 0);
+    ::chmod("THEIRS.REP", 06640);
+    ReportFile("THEIRS.REP").WriteLine("new");
+    struct stat status {};
+    ::stat("THEIRS.REP", &status);
+    EXPECT_EQ(status.st_uid, testing::NobodyId);
+    EXPECT_EQ(status.st_gid, testing::NobodyId);
+    EXPECT_EQ(status.st_mode & 07777, 06640u);
+  }
 
   const mode_t mask = ::umask(027);
   ReportFile("NEW.REP").WriteLine("new");
@@ -139,18 +154,23 @@ TEST_F(WholeFileWriterTest, AFileOrFolderThatMayNotBeWrittenIsAccessDenied) {
   EXPECT_EQ(FolderContents(), (std::vector<std::string>{"KOVRASYS.CFG"}));
 }
 
-// A failure elsewhere ends the program while a report is half written: the
-// report's temporary file goes with it, and the old report stays.
+// The program ends while a report is half written, by a failure elsewhere
+// or by a fatal signal: the report's temporary file goes with it, and the
+// old report stays.
 TEST_F(WholeFileWriterTest, TheEndOfTheProgramRemovesAnUnfinishedFile) {
-  WriteFileBytes("PROPOSAL.REP", "old");
-  const auto run = RunInChild([] {
-    ReportFile report("PROPOSAL.REP");
-    report.WriteLine(std::string(10000, 'n'));
-    RuntimeIoError(DosError::DiskRead, FileAction::Read, "KOVRAVDR.DBF", "unexpected end of file");
-  });
-  EXPECT_EQ(run.ExitCode, 100);
-  EXPECT_EQ(ReadFileBytes("PROPOSAL.REP"), "old");
-  EXPECT_EQ(FolderContents(), (std::vector<std::string>{"PROPOSAL.REP"}));
+  for (const int signal : {0, SIGTERM, SIGHUP}) {
+    WriteFileBytes("PROPOSAL.REP", "old");
+    const auto run = RunInChild([signal] {
+      CatchFatalSignals();
+      ReportFile report("PROPOSAL.REP");
+      report.WriteLine(std::string(10000, 'n'));
+      if (signal != 0) raise(signal);
+      RuntimeIoError(DosError::DiskRead, FileAction::Read, "KOVRAVDR.DBF", "unexpected end of file");
+    });
+    EXPECT_EQ(run.ExitCode, signal == 0 ? 100 : -signal);
+    EXPECT_EQ(ReadFileBytes("PROPOSAL.REP"), "old");
+    EXPECT_EQ(FolderContents(), (std::vector<std::string>{"PROPOSAL.REP"})) << signal;
+  }
 }
 
 }  // namespace

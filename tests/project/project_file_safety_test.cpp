@@ -96,7 +96,8 @@ TEST(FullDisk, ASaveThatFailsLeavesTheProjectFileByteForByte) {
     SaveProject(project);
   });
   EXPECT_EQ(run.ExitCode, 101);
-  EXPECT_EQ(run.Err, "Runtime error 101 at 0000:0000.\nWhile writing KOVRAPRJ.DBF: No space left on device\n");
+  // The journal of the old bytes is the first thing the save writes.
+  EXPECT_EQ(run.Err, "Runtime error 101 at 0000:0000.\nWhile writing KOVRAPRJ.DBF.JNL: No space left on device\n");
   EXPECT_TRUE(ProjectFileBytes() == before);
 }
 

@@ -197,7 +197,7 @@ TEST(WorkRescue, ARunTimeErrorWritesTheRescueFileAndNamesIt) {
   });
   EXPECT_EQ(run.ExitCode, 101);
   EXPECT_EQ(run.Err.substr(0, run.Err.find('\n')), "Runtime error 101 at 0000:0000.");
-  EXPECT_NE(run.Err.find("\nWhile writing KOVRAPRJ.DBF: "), std::string::npos) << run.Err;
+  EXPECT_NE(run.Err.find("\nWhile writing KOVRAPRJ.DBF.JNL: "), std::string::npos) << run.Err;
   EXPECT_TRUE(run.Err.ends_with("\n" + SavedInRescueFile)) << run.Err;
   EXPECT_EQ(RecordAt(ProjectFileBytes(), 1).ProjectName.str(), "Payroll System") << "the file is as it was";
 
