@@ -100,7 +100,6 @@ int Truncate(int fd, off_t length) {
 }
 
 int Lock(int fd, short type, off_t start, off_t length, bool wait) {
-  if (const int error = BeforeOperation(FileOperationKind::Lock)) return Failed<int>(error);
   struct flock lock {};
   lock.l_type = type;
   lock.l_whence = SEEK_SET;

@@ -31,7 +31,9 @@ int Truncate(int fd, off_t length);
 // `wait`) of `type` (F_RDLCK, F_WRLCK, F_UNLCK) on `length` bytes from
 // `start` (0: to the end of the file and beyond). Held by the open file,
 // not the process: released when it is closed, or by the kernel when the
-// process dies.
+// process dies. Not a file operation a test can make fail: a lock that
+// is refused (EAGAIN, EACCES) means another holds it, and a fault could
+// not be told from that.
 int Lock(int fd, short type, off_t start, off_t length, bool wait);
 // Not retried: the descriptor is gone after close() whatever it returns.
 int Close(int fd);

@@ -46,7 +46,6 @@ enum class FileOperationKind : std::uint8_t {
   Sync,
   SyncFolder,
   Truncate,
-  Lock,
   Close,
   Rename,
   Remove,

@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "common/console.h"
+#include "common/record_lock.h"
 #include "project/project_file.h"
 #include "project/project_operations.h"
 #include "shell/keys.h"
@@ -14,6 +15,10 @@ void KillProject(ProjectRecord& buffer) {
   const std::optional<long> position =
       ChooseStoredProject(*stored, "*** DELETING A PROJECT ***", "KILL WHAT NUMBER ? ", buffer);
   if (!position) return;
+  // Held until the kill is written or spared.
+  RecordLock lock;
+  if (!LockProject(lock, *position, "not killed")) return;
+  stored->Read(*position, buffer);
   stored->Close();
   Console& crt = Crt();
   crt.WriteLn();

@@ -2,13 +2,14 @@
 
 #include "common/console.h"
 #include "common/file_exists.h"
+#include "common/record_lock.h"
 #include "project/project_file.h"
 #include "project/project_operations.h"
 #include "shell/keys.h"
 
 namespace kovra {
 
-void LoadProject(ProjectRecord& project, bool& loaded) {
+void LoadProject(ProjectRecord& project, bool& loaded, RecordLock* held) {
   Console& crt = Crt();
   crt.ClrScr();
   if (!FileExists(ProjectFileName)) {
@@ -24,6 +25,10 @@ void LoadProject(ProjectRecord& project, bool& loaded) {
   const std::optional<long> position =
       ChooseStoredProject(*file, "*** LOADING A PROJECT ***", "LOAD WHAT NUMBER ? ", project);
   if (!position) return;
+  RecordLock own;
+  RecordLock& lock = held != nullptr ? *held : own;
+  if (!LockProject(lock, *position, "not loaded")) return;
+  file->Read(*position, project);  // as it is now that nobody else can save it
   // The slot the project came from is where it is saved again, whatever a
   // damaged record says about itself: saving must never overwrite another
   // project.

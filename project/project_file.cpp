@@ -6,6 +6,7 @@
 #include "common/file_exists.h"
 #include "project/project_number_prompt.h"
 #include "shell/keys.h"
+#include "shell/menu_loop.h"
 
 namespace kovra {
 
@@ -33,6 +34,15 @@ std::optional<long> ChooseStoredProject(const ProjectFile& file, std::string_vie
   }
   file.Read(position, record);
   return position;
+}
+
+bool LockProject(RecordLock& lock, long position, std::string_view notDone) {
+  pid_t holder = 0;
+  if (lock.Take(ProjectFileName, position, ProjectFile::RecordSize, holder)) return true;
+  const std::string text = "Project " + std::to_string(position + 1) + " is open in another workbench" +
+                           HolderText(holder) + ": " + std::string(notDone) + ".";
+  ShowRefusal({1, 25, text});
+  return false;
 }
 
 bool ProjectFileIsFull() {

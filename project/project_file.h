@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/record_file.h"
+#include "common/record_lock.h"
 #include "project/project_record.h"
 
 namespace kovra {
@@ -33,6 +34,11 @@ std::optional<ProjectFile> OpenStoredProjects();
 // slot (a message then says so).
 std::optional<long> ChooseStoredProject(const ProjectFile& file, std::string_view title, std::string_view prompt,
                                         ProjectRecord& record);
+
+// Takes the lock on the project at `position` into `lock`; when another
+// workbench has it, says so on row 25, with what was not done ("not
+// loaded"), and returns false.
+bool LockProject(RecordLock& lock, long position, std::string_view notDone);
 
 // True when the project file holds a project in its last slot, so that a
 // new one could not be saved.

@@ -1,6 +1,7 @@
 #include "project/project_management.h"
 
 #include "common/console.h"
+#include "common/record_lock.h"
 #include "project/project_operations.h"
 #include "project/project_record.h"
 #include "project/project_status.h"
@@ -24,6 +25,7 @@ constexpr MenuRefusal UtilitiesNeedAProject{15, 25, "Utilities are only availabl
 // The project in memory and what has happened to it since the menu opened.
 struct ProjectSession {
   ProjectRecord Project{};
+  RecordLock Lock;                // on the loaded project's record, while the menu is open
   ProjectRescue Rescue{Project};  // written to a rescue file when the program fails
   bool Loaded = false;
   bool Saved = false;
@@ -54,7 +56,7 @@ void ProjectManagementMenu(const ProjectMenuActions& actions) {
   RunMenuLoop(ProjectManagementMenuTable(),
               {{'1',
                 [&] {
-                  LoadProject(s.Project, s.Loaded);
+                  LoadProject(s.Project, s.Loaded, &s.Lock);
                   if (s.Loaded) s.Rescue.Stored();
                 },
                 loaded, ProjectAlreadyLoaded},
@@ -69,7 +71,7 @@ void ProjectManagementMenu(const ProjectMenuActions& actions) {
                 }},
                {'3',
                 [&] {
-                  SaveProject(s.Project);
+                  if (!SaveProject(s.Project, &s.Lock)) return;
                   s.Rescue.Stored();
                   s.Saved = true;
                   s.Changed = false;

@@ -6,9 +6,11 @@
 #include "common/console.h"
 #include "common/file_exists.h"
 #include "common/record_file.h"
+#include "common/record_lock.h"
 #include "reference/editor_prompts.h"
 #include "shell/boxes.h"
 #include "shell/command_screen.h"
+#include "shell/menu_loop.h"
 #include "shell/number_entry.h"
 #include "shell/yes_no_prompt.h"
 
@@ -80,6 +82,17 @@ class RecordEditor {
   }
   // The number typed at the jump prompt, or false when it is no number.
   bool AskJump(long count, RecordNumberText& text, long& number) const;
+  // Takes the lock on record `number` (from 1) for as long as it is being
+  // changed; when another workbench has it, says so on row 25, with what
+  // was not done, and returns false.
+  bool LockRecord(RecordLock& lock, long number, std::string_view notDone) const {
+    pid_t holder = 0;
+    if (lock.Take(texts_.FileName, number - 1, File::RecordSize, holder)) return true;
+    ShowRefusal({1, 25,
+                 "Record " + std::to_string(number) + " is open in another workbench" + HolderText(holder) + ": " +
+                     std::string(notDone) + "."});
+    return false;
+  }
 
   const RecordEditorTexts& texts_;
 };
@@ -143,6 +156,12 @@ void RecordEditor<Record>::ViewRecords() {
       .Keys = {{'E',
                 [&] {
                   File changed(texts_.FileName, File::Mode::OpenExisting);
+                  RecordLock lock;
+                  if (!LockRecord(lock, current, "not changed")) {
+                    next = current - 1;  // the same record again
+                    return;
+                  }
+                  changed.Read(current - 1, rec);  // as it is now that nobody else can change it
                   EnterRecord(rec);
                   changed.Write(current - 1, rec);
                   changed.Close();
@@ -176,6 +195,8 @@ void RecordEditor<Record>::DeleteRecord() {
   RecordNumberText text;
   long number = 0;
   if (!ReadRecordNumber(text, number) || number < 1 || number > count) return;
+  RecordLock lock;
+  if (!LockRecord(lock, number, "not deleted")) return;
   Record rec{};
   file.Read(number - 1, rec);
   ShowWorkArea();

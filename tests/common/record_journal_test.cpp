@@ -148,8 +148,8 @@ TEST_F(RecordJournalTest, WritesFlushTheFileAndTheFolderInOrder) {
   LogFileOperations();
   file.Write(0, Block{{'n', 'e', 'w', 'r', 'e', 'c', '-', '1'}});
   EXPECT_EQ(FileOperationLog(),
-            (std::vector<K>{K::Status, K::Status, K::ReadAt, K::Status, K::Open, K::Lock, K::Status, K::PathStatus,
-                            K::Write, K::Sync, K::SyncFolder, K::WriteAt, K::Sync, K::Remove, K::SyncFolder}));
+            (std::vector<K>{K::Status, K::Status, K::ReadAt, K::Status, K::Open, K::Status, K::PathStatus, K::Write,
+                            K::Sync, K::SyncFolder, K::WriteAt, K::Sync, K::Remove, K::SyncFolder}));
   ClearFileFaults();
   LogFileOperations();
   WriteWholeFile("WHOLE.DAT", Block{});

@@ -793,5 +793,48 @@ TEST_F(Projects, UtilitiesEditTheGanttChartSaveAndShowThePieChart) {
   EXPECT_EQ(Text(20, 6, 6), "  \u2592\u2592\u2592 ");
 }
 
+// Two workbenches in one folder, as two terminals give them: the second
+// cannot load the project the first has loaded (row 25 names the first
+// one's process), works on another project beside it, and both save their
+// own work.
+TEST_F(Projects, TwoWorkbenchesOnOneProjectFileKeepToTheirOwnProjects) {
+  WriteFileBytes((folder.Path() / ProjectFile).string(), StoredProjects({"Inventory Control", "Payroll System"}));
+  StartAtMainMenu();
+  LoadFromMainMenu(1);
+
+  PtyTerminal second;
+  StartOptions options;
+  options.argv = {BuiltProgram("kovra")};
+  options.workingDirectory = folder.Path();
+  second.Start(options);
+  ASSERT_TRUE(second.WaitForTextAt(35, 2, "K.O.V.R.A."));
+  for (const char* key : {"x", "x", "1", "1"}) {
+    second.PumpUntilQuiet(Milliseconds(100));
+    second.SendText(key);
+  }
+  ASSERT_TRUE(second.WaitForTextAt(1, 4, "LOAD WHAT NUMBER ? "));
+  second.SendText("1\r");
+  EXPECT_TRUE(second.WaitForTextAt(
+      1, 25,
+      "Project 1 is open in another workbench (process " + std::to_string(terminal.ChildPid()) + "): not loaded."))
+      << second.Dump();
+  ASSERT_TRUE(second.WaitForText("PROJECT STATUS: Not Loaded, Not Saved, No Changes."));
+  second.PumpUntilQuiet(Milliseconds(100));
+  second.SendText("1");
+  ASSERT_TRUE(second.WaitForTextAt(1, 4, "LOAD WHAT NUMBER ? "));
+  second.SendText("2\r");
+  ASSERT_TRUE(second.WaitForText("PROJECT: Payroll System HAS BEEN LOADED."));
+  second.SendText("x");
+  ASSERT_TRUE(second.WaitForText("PROJECT STATUS: Loaded, Not Saved, No Changes."));
+  second.PumpUntilQuiet(Milliseconds(100));
+  second.SendText("3");
+  EXPECT_TRUE(second.WaitForText("PROJECT WAS SUCCESSFULLY SAVED."));
+
+  terminal.SendText("3");
+  EXPECT_TRUE(See("PROJECT WAS SUCCESSFULLY SAVED."));
+  EXPECT_EQ(ReadFileBytes((folder.Path() / ProjectFile).string()),
+            StoredProjects({"Inventory Control", "Payroll System"}));
+}
+
 }  // namespace
 }  // namespace kovra::e2e

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/console.h"
+#include "common/record_lock.h"
 #include "common/scripted_console.h"
 #include "project/project_file.h"
 #include "project/project_record.h"
@@ -267,6 +268,31 @@ TEST(ProjectManagementMenu, EndToEndSessions) {
   session("11\rx2QnQ\r");
   EXPECT_TRUE(ScreenShows("WARNING:"));
   EXPECT_TRUE(ProjectFileBytes() == file);
+}
+
+// The menu holds the loaded project's record locked until it closes, so
+// that another workbench keeps off it; a new project's slot is locked from
+// its first save on.
+TEST(ProjectManagementMenu, HoldsTheLoadedProjectLockedUntilItCloses) {
+  TempFolder folder;
+  StoreProjects({"Project Number One"});
+  const auto heldElsewhere = [](long position) {
+    pid_t holder = 0;
+    return !RecordLock().Take(ProjectFileName, position, sizeof(ProjectRecord), holder);
+  };
+  struct Case {
+    std::string Keys;
+    long Position;
+  };
+  for (const Case& c : {Case{std::string(LoadFirst) + "2", 0}, Case{std::string(CreateOne) + "3x2", 1}}) {
+    bool heldWhileEditing = false;
+    ProjectMenuActions actions;
+    actions.EditProject = [&](ProjectRecord&) { heldWhileEditing = heldElsewhere(c.Position); };
+    InstallScriptedConsole().Text(c.Keys);
+    EXPECT_THROW(ProjectManagementMenu(actions), ScriptExhausted);
+    EXPECT_TRUE(heldWhileEditing) << c.Keys;
+    EXPECT_FALSE(heldElsewhere(c.Position)) << c.Keys;
+  }
 }
 
 }  // namespace

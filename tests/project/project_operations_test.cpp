@@ -1,12 +1,14 @@
 #include "project/project_operations.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <functional>
 #include <string>
 
 #include "common/console.h"
 #include "common/file_exists.h"
+#include "common/record_lock.h"
 #include "common/scripted_console.h"
 #include "project/project_file.h"
 #include "project/project_record.h"
@@ -440,6 +442,55 @@ TEST(ListProjects, MissingOrEmptyFileListsNothing) {
   ListProjects();
   WriteFileBytes(FileName, std::string(RecordSize - 1, 'x'));
   ListProjects();
+}
+
+// ---- A project open in another workbench
+
+// Another workbench holds project 2 loaded: loading, killing or saving it
+// here is refused on row 25, naming that workbench's process, and the file
+// is left as it was; project 3 loads as ever.
+TEST(ProjectInAnotherWorkbench, LoadKillAndSaveAreRefusedAndWriteNothing) {
+  TempFolder folder;
+  StoreFiveProjects();
+  const std::string before = ProjectFileBytes();
+  RecordLock other;
+  pid_t ignored = 0;
+  ASSERT_TRUE(other.Take(ProjectFileName, 1, RecordSize, ignored));
+  const std::string held = "Project 2 is open in another workbench (process " + std::to_string(getpid()) + "): ";
+  struct Case {
+    const char* NotDone;
+    std::function<void()> Run;
+  };
+  const Case cases[] = {
+      {"not loaded",
+       [] {
+         ProjectRecord project{};
+         bool loaded = false;
+         LoadProject(project, loaded);
+         EXPECT_FALSE(loaded);
+       }},
+      {"not killed",
+       [] {
+         ProjectRecord buffer{};
+         KillProject(buffer);
+       }},
+      {"not saved",
+       [] {
+         ProjectRecord project = StoredProject("Project Number Two, changed", 1);
+         EXPECT_FALSE(SaveProject(project));
+       }},
+  };
+  for (const Case& c : cases) {
+    InstallScriptedConsole().Text("2").Enter().Text("y").Text("x");
+    c.Run();
+    EXPECT_EQ(TrimmedRow(25), held + c.NotDone + ".");
+    EXPECT_TRUE(ProjectFileBytes() == before) << c.NotDone;
+  }
+  InstallScriptedConsole().Text("3").Enter().Text("x");
+  ProjectRecord project{};
+  bool loaded = false;
+  LoadProject(project, loaded);
+  EXPECT_TRUE(loaded);
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 #include "reference/vendor_editor.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 
 #include "common/console.h"
 #include "common/file_exists.h"
+#include "common/record_lock.h"
 #include "common/scripted_console.h"
 #include "reference/vendor_screen.h"
 #include "tests/reference/reference_fixtures.h"
+#include "tests/support/screen_at_delay.h"
 #include "tests/support/screen_text.h"
 
 namespace kovra {
@@ -136,6 +139,33 @@ TEST(VendorEditor, EditWritesTheRecordBackAndShowsTheNext) {
   ASSERT_EQ(stored.size(), 3u);
   EXPECT_EQ(stored[0].VendorName.str(), "RENAMED");
   EXPECT_EQ(stored[1].VendorName.str(), "VENDOR 2");
+}
+
+// Another workbench is editing vendor 2: changing or deleting it here is
+// refused on row 25, naming that workbench's process, and nothing is
+// written; vendor 3 is changed as ever.
+TEST(VendorEditor, ARecordOpenInAnotherWorkbenchIsNeitherChangedNorDeleted) {
+  TempFolder folder;
+  WriteRecords(VendorFileName, Vendors(3));
+  const std::string before = testing::ReadFileBytes(VendorFileName);
+  RecordLock other;
+  pid_t ignored = 0;
+  ASSERT_TRUE(other.Take(VendorFileName, 1, sizeof(VendorRecord), ignored));
+  const std::string held = "Record 2 is open in another workbench (process " + std::to_string(getpid()) + "): ";
+
+  ScriptedBackend& script = InstallScriptedConsole();
+  script.Text("2\rY");
+  DeleteVendor();
+  EXPECT_TRUE(RowHas(25, held + "not deleted."));
+  EXPECT_EQ(testing::ReadFileBytes(VendorFileName), before);
+
+  auto& viewing = testing::InstallScreenAtDelayConsole();
+  viewing.Text("J2\rEX");  // refused: vendor 2 is shown again
+  ViewVendors();
+  ASSERT_EQ(viewing.Snapshots().size(), 1u);
+  EXPECT_NE(viewing.Snapshots()[0].RowText(25).find(held + "not changed."), std::string::npos);
+  EXPECT_TRUE(RowHas(5, "RECORD # 2 OF 3"));
+  EXPECT_EQ(testing::ReadFileBytes(VendorFileName), before);
 }
 
 TEST(VendorEditor, EditOnTheLastRecordWritesItAndEndsTheViewing) {
