@@ -30,7 +30,7 @@ using testing::RecordBytes;
 // shows at any offset; it keeps its slot, the first.
 ProjectRecord Filled(char fill) {
   ProjectRecord project{};
-  std::memset(&project, fill, sizeof project);
+  std::memset(static_cast<void*>(&project), fill, sizeof project);
   project.RecordNumber = 0;
   return project;
 }
