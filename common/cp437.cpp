@@ -52,20 +52,32 @@ int UnicodeToCp437(char32_t ch) {
   return it == reverse.end() ? -1 : it->second;
 }
 
-std::string Utf8(char32_t ch) {
-  std::string out;
+namespace {
+
+std::size_t EncodeUtf8(char32_t ch, char out[3]) {
   if (ch < 0x80) {
-    out += static_cast<char>(ch);
-  } else if (ch < 0x800) {
-    out += static_cast<char>(0xC0 | (ch >> 6));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (ch >> 12));
-    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
+    out[0] = static_cast<char>(ch);
+    return 1;
   }
-  return out;
+  if (ch < 0x800) {
+    out[0] = static_cast<char>(0xC0 | (ch >> 6));
+    out[1] = static_cast<char>(0x80 | (ch & 0x3F));
+    return 2;
+  }
+  out[0] = static_cast<char>(0xE0 | (ch >> 12));
+  out[1] = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+  out[2] = static_cast<char>(0x80 | (ch & 0x3F));
+  return 3;
 }
+
+}  // namespace
+
+std::string Utf8(char32_t ch) {
+  char out[3];
+  return std::string(out, EncodeUtf8(ch, out));
+}
+
+std::size_t Cp437GlyphUtf8(std::uint8_t byte, char out[3]) { return EncodeUtf8(Cp437ToUnicode(byte), out); }
 
 std::string Cp437TextToUtf8(std::string_view text) {
   std::string out;

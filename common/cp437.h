@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,5 +19,9 @@ std::string Utf8(char32_t ch);
 
 // Code page 437 text in UTF-8, every byte as the screen shows it.
 std::string Cp437TextToUtf8(std::string_view text);
+
+// The byte's glyph in UTF-8, into `out` (1 to 3 bytes); returns how many.
+// Safe in a signal handler.
+std::size_t Cp437GlyphUtf8(std::uint8_t byte, char out[3]);
 
 }  // namespace kovra

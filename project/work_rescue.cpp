@@ -3,12 +3,14 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
+#include "common/cp437.h"
 #include "common/terminal_rescue.h"
 
 namespace kovra {
@@ -57,6 +59,17 @@ class FixedText {
     buffer_[length_] = '\0';
     return *this;
   }
+  // A name as the screens show it: every byte its glyph, in UTF-8.
+  FixedText& Shown(std::string_view name) {
+    for (const unsigned char c : name) {
+      char glyph[3];
+      const std::size_t n = Cp437GlyphUtf8(c, glyph);
+      if (length_ + n + 1 >= room_) break;
+      for (std::size_t i = 0; i < n; ++i) buffer_[length_++] = glyph[i];
+    }
+    buffer_[length_] = '\0';
+    return *this;
+  }
   bool Fits() const { return length_ + 1 < room_; }
   const char* Text() const { return buffer_; }
   std::size_t Length() const { return length_; }
@@ -84,14 +97,23 @@ bool WriteAll(int fd, const unsigned char* bytes, std::size_t size) {
   return true;
 }
 
-// Writes the bytes to a file opened with `flags`, to the disk and closed;
-// a file that could not be written whole is removed again. The error is in
-// `error` when it fails.
-bool WriteFile(const char* path, int flags, const unsigned char* bytes, std::size_t size, int& error) {
-  const int fd = open(path, flags | O_WRONLY | O_CLOEXEC, 0666);
+// Writes the bytes to a new file, created under that name by this call
+// and never through a link (another user's link of that name makes it
+// fail), to the disk and closed; a file that could not be written whole is
+// removed again. `like`, when given, is the file it is to replace: the new
+// one takes its permission bits, owner and group where the process may.
+// The error is in `error` when it fails.
+bool WriteNewFile(const char* path, const unsigned char* bytes, std::size_t size, const struct stat* like, int& error) {
+  const int fd = open(path, O_CREAT | O_EXCL | O_NOFOLLOW | O_WRONLY | O_CLOEXEC, 0666);
   if (fd < 0) {
     error = errno;
     return false;
+  }
+  if (like != nullptr) {
+    if (fchown(fd, like->st_uid, like->st_gid) != 0 && fchown(fd, static_cast<uid_t>(-1), like->st_gid) != 0) {
+      // The user's own, as any new file.
+    }
+    fchmod(fd, like->st_mode & 07777);
   }
   bool whole = WriteAll(fd, bytes, size) && fsync(fd) == 0;
   if (!whole) error = errno;
@@ -101,6 +123,27 @@ bool WriteFile(const char* path, int flags, const unsigned char* bytes, std::siz
   }
   if (!whole) unlink(path);
   return whole;
+}
+
+// Flushes the folder of `path` (up to its last "/"): a file created or
+// renamed there survives a power loss.
+void SyncFolderOf(const char* path) {
+  char folder[PathRoom];
+  std::size_t slash = 0;
+  for (std::size_t i = 0; path[i] != '\0' && i + 1 < PathRoom; ++i) {
+    if (path[i] == '/') slash = i + 1;
+  }
+  if (slash == 0) {
+    folder[0] = '.';
+    folder[1] = '\0';
+  } else {
+    std::memcpy(folder, path, slash);
+    folder[slash] = '\0';
+  }
+  const int fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
 }
 
 // The folders the rescue tries, in order: the current one ("") and the
@@ -119,7 +162,8 @@ bool WriteRescueFile(FixedText& path) {
       candidate << Folder(folder) << name;
       if (!candidate.Fits()) break;
       int error = 0;
-      if (WriteFile(candidate.Text(), O_CREAT | O_EXCL, bytes, sizeof(ProjectRecord), error)) {
+      if (WriteNewFile(candidate.Text(), bytes, sizeof(ProjectRecord), nullptr, error)) {
+        SyncFolderOf(candidate.Text());
         path << candidate.Text();
         return true;
       }
@@ -129,26 +173,54 @@ bool WriteRescueFile(FixedText& path) {
   return false;
 }
 
-// The design written over its token file through a temporary file beside
-// it, as leaving the designer writes it; the path written into `path`.
-bool WriteDesign(FixedText& path) {
+// The names tried for a rescue copy of the design beside its token file:
+// NAME.rescue, then NAME.rescue1 to NAME.rescue9, the first one free.
+constexpr const char* RescueCopySuffixes[] = {".rescue",  ".rescue1", ".rescue2", ".rescue3", ".rescue4",
+                                              ".rescue5", ".rescue6", ".rescue7", ".rescue8", ".rescue9"};
+
+// The design as leaving the designer writes it: a new file beside the
+// token file, renamed over it. A token file the program may not write (a
+// read-only one, a link, anything but a plain file) is left as it is, and
+// the new file stays beside it under its own name. The path of what holds
+// the design goes into `path`; `beside` says it is not the token file.
+bool WriteDesign(FixedText& path, bool& beside) {
   const int shown = g_held.imageShown;
   if (shown < 0) return false;
   for (int folder = 0; folder < FolderCount(); ++folder) {
     char target[PathRoom];
-    char temporary[PathRoom];
     FixedText targetPath(target, sizeof target);
-    FixedText temporaryPath(temporary, sizeof temporary);
     targetPath << Folder(folder) << g_held.tokenFile;
-    temporaryPath << Folder(folder) << g_held.tokenFile << ".rescue";
-    if (!temporaryPath.Fits()) continue;
-    int error = 0;
-    if (!WriteFile(temporary, O_CREAT | O_TRUNC, g_held.image[shown], g_held.imageSize[shown], error)) continue;
-    if (rename(temporary, target) == 0) {
-      path << target;
+    if (!targetPath.Fits()) continue;
+    struct stat status {};
+    const bool exists = lstat(target, &status) == 0;
+    bool replace = !exists;
+    if (exists && S_ISREG(status.st_mode)) {
+      const int probe = open(target, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+      replace = probe >= 0;
+      if (probe >= 0) close(probe);
+    }
+    for (const char* suffix : RescueCopySuffixes) {
+      char copy[PathRoom];
+      FixedText copyPath(copy, sizeof copy);
+      copyPath << target << suffix;
+      if (!copyPath.Fits()) break;
+      int error = 0;
+      if (!WriteNewFile(copy, g_held.image[shown], g_held.imageSize[shown], replace && exists ? &status : nullptr,
+                        error)) {
+        if (error == EEXIST) continue;  // taken, by an earlier rescue or by someone else: the next name
+        break;                          // this folder takes no file: the next one
+      }
+      if (replace && rename(copy, target) == 0) {
+        SyncFolderOf(target);
+        path << target;
+        beside = false;
+        return true;
+      }
+      SyncFolderOf(copy);
+      path << copy;
+      beside = true;
       return true;
     }
-    unlink(temporary);
   }
   return false;
 }
@@ -223,7 +295,8 @@ const char* RescueWork(int) {
     char buffer[PathRoom];
     FixedText path(buffer, sizeof buffer);
     if (WriteRescueFile(path)) {
-      message << "The project in memory was saved in " << path.Text() << ", a project file of one project.\n";
+      message << "The project in memory was saved in ";
+      message.Shown(path.Text()) << ", a project file of one project.\n";
     } else {
       message << "The project in memory could not be saved, in this folder or in the home folder.\n";
     }
@@ -231,8 +304,15 @@ const char* RescueWork(int) {
   if (g_held.tokenFile[0] != '\0' && g_held.imageShown >= 0) {
     char buffer[PathRoom];
     FixedText path(buffer, sizeof buffer);
-    if (WriteDesign(path)) {
-      message << "The " << g_held.what << " being designed was saved in " << path.Text() << ".\n";
+    bool beside = false;
+    if (WriteDesign(path, beside)) {
+      message << "The " << g_held.what << " being designed was saved in ";
+      message.Shown(path.Text());
+      if (beside) {
+        message << ", beside ";
+        message.Shown(g_held.tokenFile) << ", which may not be written";
+      }
+      message << ".\n";
     } else {
       message << "The " << g_held.what << " being designed could not be saved, in this folder or in the home folder.\n";
     }
