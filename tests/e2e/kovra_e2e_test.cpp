@@ -320,13 +320,24 @@ INSTANTIATE_TEST_SUITE_P(Signals, FatalSignal,
                            return std::string(sigabbrev_np(signal.param));
                          });
 
+// The shell's start-up file is no file of a temporary folder that another
+// user could swap (TMPDIR here is everyone's to write, without the sticky
+// bit, and stays empty); the user's own start-up file is read after it,
+// whatever its name holds.
 TEST_F(Workbench, ExitInCapitalsLeavesTheDosShell) {
-  std::ofstream(folder.Path() / "own.rc") << "echo OWN-START-UP-READ\n";
-  StartAtTitle(BuiltProgram("kovra"), {{"ENV", (folder.Path() / "own.rc").string()}});
+  const fs::path own = folder.Path() / "own \"quoted\" $HOME.rc";
+  std::ofstream(own) << "echo OWN-START-UP-READ\n";
+  const fs::path temporary = folder.Path() / "tmp";
+  fs::create_directory(temporary);
+  fs::permissions(temporary, fs::perms::all);
+  StartAtTitle(BuiltProgram("kovra"), {{"ENV", own.string()}, {"TMPDIR", temporary.string()}});
   terminal.SendText("xx");
   ASSERT_TRUE(InMainMenu());
   terminal.SendText("5");
   ASSERT_TRUE(See("OWN-START-UP-READ"));  // the user's own start-up file is still read
+  EXPECT_TRUE(fs::is_empty(temporary));
+  terminal.SendText("echo \"[$ENV]\"\r");
+  EXPECT_TRUE(See("[" + own.string() + "]"));
   terminal.SendText("EXIT\r");
   ASSERT_TRUE(InMainMenu());
   EXPECT_TRUE(terminal.InAlternateScreen());
