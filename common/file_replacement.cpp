@@ -43,7 +43,7 @@ FileReplacement::FileReplacement(std::string path) : path_(std::move(path)), tar
     return;
   }
   if (exists && !S_ISREG(status.st_mode)) {
-    fd_ = file_calls::Open(target_, O_RDWR | O_TRUNC | O_CLOEXEC);
+    fd_ = file_calls::Open(target_, O_RDWR | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0) Fail(ReplacementStep::Create, errno);
     return;
   }

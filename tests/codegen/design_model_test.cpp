@@ -18,9 +18,12 @@
 namespace kovra::testing {
 namespace {
 
+// The files opened: every open of a record or token file also looks for
+// the journal a write cut short may have left beside it, an open of its
+// own, which is not counted here.
 long Opens() {
   const std::vector<FileOperationKind>& log = FileOperationLog();
-  return static_cast<long>(std::count(log.begin(), log.end(), FileOperationKind::Open));
+  return static_cast<long>(std::count(log.begin(), log.end(), FileOperationKind::Open)) / 2;
 }
 
 // A design of every module type: a menu over an input, its screen form, a

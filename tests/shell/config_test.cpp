@@ -1,6 +1,7 @@
 #include "shell/config.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -186,6 +187,19 @@ TEST_F(ConfigTest, AConfigurationThatMayNotBeWrittenIsShownAndOnlyItsSaveFails) 
   EXPECT_EQ(saved.ExitCode, 5);
   EXPECT_EQ(saved.Err, "Runtime error 5 at 0000:0000.\nWhile creating KOVRASYS.CFG: Permission denied\n");
   EXPECT_EQ(ReadBytes(), before);
+}
+
+// A named pipe planted as the configuration would keep the start-up
+// waiting for a writer, deaf to the keyboard: it is refused at once with
+// the run-time error instead.
+TEST_F(ConfigTest, ANamedPipeAsTheConfigurationIsRefusedWithoutWaiting) {
+  ASSERT_EQ(::mkfifo(ConfigFileName, 0600), 0);
+  const auto run = testing::RunInChild([] {
+    ConfigRecord config{};
+    LoadConfig(config);
+  });
+  EXPECT_EQ(run.ExitCode, 5);
+  EXPECT_EQ(run.Err, "Runtime error 5 at 0000:0000.\nWhile opening KOVRASYS.CFG: not a regular file\n");
 }
 
 TEST_F(ConfigTest, AFullDiskAtTheSaveLeavesTheOldConfigurationByteForByte) {
