@@ -31,7 +31,7 @@ void ModuleExcelerator(DesignBlock& design, RequirementsBlock& requirements, con
           },
       .Keys = {{static_cast<char>(ScanCode::PgUp), [&] { current = WrapStep(current, -1, ModuleCount); }, true},
                {static_cast<char>(ScanCode::PgDn), [&] { current = WrapStep(current, 1, ModuleCount); }, true},
-               {'E', [&] { EditModuleRecord(module(), current); }},
+               {'E', [&] { EditModuleRecord(module(), current, design.ModuleTable); }},
                {'R', [&] { markRequirements(requirements); }},
                {'M',
                 [&] {

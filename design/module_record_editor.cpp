@@ -25,7 +25,16 @@ void RenameTokenFile(const std::string& from, const std::string& to) {
   if (file_calls::Rename(from, to) != 0) RuntimeIoErrorFromErrno(errno, FileAction::Write, from);
 }
 
-void EditFileName(ModuleRecord& module) {
+// Another of the modules already uses this Module File: the two would
+// write one token file and one unit, each over the other's design.
+bool UsedByAnotherModule(const std::string& name, int m, const ModuleTable& table) {
+  for (int other = 1; other <= ModuleCount; ++other) {
+    if (other != m && table.Module(other).FileName.View() == name) return true;
+  }
+  return false;
+}
+
+void EditFileName(ModuleRecord& module, int m, const ModuleTable& table) {
   // The token file belongs to the name the module has on entry.
   const std::string current = module.FileName.str();
   const bool hasTokenFile = FileExists(TokenFileName(module));
@@ -36,6 +45,10 @@ void EditFileName(ModuleRecord& module) {
     // Another module's files must not be taken over; the module's own
     // name never collides with itself.
     if (!name.empty() && name != current && NameTaken(name)) continue;
+    if (!name.empty() && UsedByAnotherModule(name, m, table)) {
+      Beep();
+      continue;
+    }
     break;
   }
   const std::string renamed = TokenFileName(module);
@@ -85,9 +98,9 @@ void EditChildren(ModuleRecord& module) {
 
 }  // namespace
 
-void EditModuleRecord(ModuleRecord& module, int m) {
+void EditModuleRecord(ModuleRecord& module, int m, const ModuleTable& table) {
   Crt().TextColor(14);
-  EditFileName(module);
+  EditFileName(module, m, table);
   EditCheckedLine(31, 5, module.ModuleName, 30, IsNameCharacter);
   if (!FileExists(TokenFileName(module)) && m != 1) ChooseType(module);
   // A code no type has (a damaged project file) is asked for everything.

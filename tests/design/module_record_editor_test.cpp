@@ -36,7 +36,7 @@ struct Entry {
 testing::ScriptedEdit<ModuleRecord> Edit(const ModuleRecord& module, int m, const Entry& entry) {
   return testing::EditWithKeys(
       module, entry.File + entry.Name + entry.Type + entry.Children + entry.Dictionary + entry.Comments,
-      [m](ModuleRecord& edited) { EditModuleRecord(edited, m); });
+      [m](ModuleRecord& edited) { EditModuleRecord(edited, m, ModuleTable{}); });
 }
 
 ModuleRecord Module(int m, std::string_view file = "", std::uint8_t type = ModuleMenu) {
@@ -71,6 +71,30 @@ TEST(EditModuleRecord, FileNameRules) {
     EXPECT_EQ(out.Bells, c.bells) << c.name;
     EXPECT_EQ(out.KeysLeft, 0u) << c.name;
   }
+}
+
+// Two modules on one Module File would write one token file and one unit
+// over each other's design: the name another module uses is refused with
+// the bell, before any token file exists; the module's own name stays its.
+TEST(EditModuleRecord, AModuleFileAnotherModuleUsesIsRefused) {
+  TempFolder folder;
+  DesignBlock design = NewDesign();
+  SetModule(design, 32, "DUP", "", ModuleScreenForm);
+  const auto edit = [&](int m, const char* keys) {
+    Entry entry;
+    entry.File = keys;
+    const ModuleRecord module = design.ModuleTable.Module(m);
+    return testing::EditWithKeys(
+        module, entry.File + entry.Name + entry.Type + entry.Children + entry.Dictionary + entry.Comments,
+        [&](ModuleRecord& edited) { EditModuleRecord(edited, m, design.ModuleTable); });
+  };
+  const auto taken = edit(33, "dup\rDUP2\r");
+  EXPECT_EQ(taken.Edited.FileName.str(), "DUP2");
+  EXPECT_EQ(taken.Bells, 1);
+  EXPECT_EQ(taken.KeysLeft, 0u);
+  const auto own = edit(32, "\r");
+  EXPECT_EQ(own.Edited.FileName.str(), "DUP");
+  EXPECT_EQ(own.Bells, 0);
 }
 
 TEST(EditModuleRecord, RenamingMovesTheTokenFile) {
@@ -196,7 +220,7 @@ TEST(EditModuleRecord, TheDuplicateMessage) {
   testing::ScreenAtDelayBackend& script = testing::InstallScreenAtDelayConsole();
   script.Text("\r\r\r").Text("4\r4\r" + std::string(8, '\r'));
   ModuleRecord module = Module(2, "MOD");
-  EXPECT_THROW(EditModuleRecord(module, 2), ScriptExhausted);
+  EXPECT_THROW(EditModuleRecord(module, 2, ModuleTable{}), ScriptExhausted);
   testing::ExpectRedMessageDuringTheDelay(script, 20, 24, "Cannot produce the same two children.", 1500);
 }
 

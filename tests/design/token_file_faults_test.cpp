@@ -77,7 +77,7 @@ TEST(TokenFileRename, ARenameThatFailsEndsTheProgramAndKeepsTheFile) {
         InstallScriptedConsole().Text("MENU1\r");
         ModuleRecord module{};
         module.FileName = "MAIN";
-        EditModuleRecord(module, 2);
+        EditModuleRecord(module, 2, ModuleTable{});
       },
       testing::ChildUser::Unprivileged);
   std::filesystem::permissions(".", std::filesystem::perms::owner_all);

@@ -115,25 +115,25 @@ TEST(FieldRedraw, EveryEditingScreenShowsWhatWasKept) {
       {"module file name refused", "yy-\r",
        [&] {
          module = ModuleOnScreen("MAIN");
-         EditModuleRecord(module, 2);
+         EditModuleRecord(module, 2, ModuleTable{});
        },
        31, 4, Kept("YY-", 8)},
       {"module name", "\rAB\r",
        [&] {
          module = ModuleOnScreen("MAIN");
-         EditModuleRecord(module, 2);
+         EditModuleRecord(module, 2, ModuleTable{});
        },
        31, 5, Kept("AB", 30)},
       {"child number that is no number", "\r\r\rab\r",
        [&] {
          module = ModuleOnScreen("MAIN");
-         EditModuleRecord(module, 2);
+         EditModuleRecord(module, 2, ModuleTable{});
        },
        ChildSlotColumn(1), ChildRow(1), "0_"},
       {"child number out of range", "\r\r\r40\r",
        [&] {
          module = ModuleOnScreen("MAIN");
-         EditModuleRecord(module, 2);
+         EditModuleRecord(module, 2, ModuleTable{});
        },
        ChildSlotColumn(1), ChildRow(1), "0_"},
       {"dictionary field name", "ab\r",
