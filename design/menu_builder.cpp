@@ -6,6 +6,7 @@
 #include "common/whole_file_writer.h"
 #include "design/entry_rules.h"
 #include "design/menu_builder_screens.h"
+#include "designers/damaged_token_file.h"
 #include "designers/menu_token_file.h"
 #include "designers/token_file_name.h"
 #include "project/project_record.h"
@@ -82,7 +83,9 @@ void EditMenuDesign(MenuDesign& design, DesignRescue* rescue) {
 void BuildMenuModule(const ModuleRecord& module) {
   const std::string tokenFile = TokenFileName(module);
   MenuDesign design{};
-  if (!ReadMenuTokenFile(tokenFile, design)) ClearMenuDesign(design);
+  bool whole = true;
+  if (!ReadMenuTokenFile(tokenFile, design, &whole)) ClearMenuDesign(design);
+  if (!whole) KeepDamagedTokenFile(tokenFile);
   DesignRescue rescue(tokenFile, "menu");
   EditMenuDesign(design, &rescue);
   // Written on every way out, changed or not.

@@ -7,6 +7,7 @@
 #include "common/console.h"
 #include "common/dos_keys.h"
 #include "designers/bottom_row.h"
+#include "designers/damaged_token_file.h"
 #include "designers/field_pick.h"
 #include "designers/form_cursor.h"
 #include "designers/form_drawing.h"
@@ -318,7 +319,9 @@ class FormPainter {
 
 void FormExcelerator(const ModuleRecord& module, const DesignBlock& design, std::uint8_t userData) {
   const std::string tokenFile = TokenFileName(module);
-  FormTokenList tokens(ReadFormTokenFile(tokenFile));
+  bool whole = true;
+  FormTokenList tokens(ReadFormTokenFile(tokenFile, &whole));
+  if (!whole) KeepDamagedTokenFile(tokenFile);
   DesignRescue rescue(tokenFile, "form");
   const bool filled = FormPainter(tokens, design.DataDictionary, userData, rescue).Run();
   rescue.KeepRecords(tokens.Tokens());

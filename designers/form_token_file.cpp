@@ -1,6 +1,7 @@
 #include "designers/form_token_file.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "designers/token_file.h"
@@ -52,11 +53,20 @@ bool MakeFormTokenSafe(FormToken& token) {
   }
 }
 
-std::vector<FormToken> ReadFormTokenFile(std::string_view name) {
+std::vector<FormToken> ReadFormTokenFile(std::string_view name, bool* whole) {
+  const TokenFileRecords<FormToken> contents = ReadTokenFile<FormToken>(name, MaxFormTokens);
+  bool untouched = contents.Whole;
   std::vector<FormToken> tokens;
-  for (FormToken token : ReadTokenRecords<FormToken>(name, MaxFormTokens)) {
-    if (MakeFormTokenSafe(token)) tokens.push_back(token);
+  for (FormToken token : contents.Records) {
+    const FormToken asRead = token;
+    if (!MakeFormTokenSafe(token)) {
+      untouched = false;
+      continue;
+    }
+    if (std::memcmp(&asRead, &token, sizeof token) != 0) untouched = false;
+    tokens.push_back(token);
   }
+  if (whole != nullptr) *whole = untouched;
   return tokens;
 }
 

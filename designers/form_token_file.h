@@ -20,7 +20,9 @@ namespace kovra {
 // - clear and colour tokens stand at no place (X = Y = 0), so the cursor
 //   never finds them;
 // - a text whose length byte is above 80 is cut to 80.
-std::vector<FormToken> ReadFormTokenFile(std::string_view name);
+// `whole`, when given, says whether every token was read as it stood (the
+// file whole, nothing left out or put right: token_file.h).
+std::vector<FormToken> ReadFormTokenFile(std::string_view name, bool* whole = nullptr);
 
 // The same rules over tokens already in memory; false for a token that is
 // left out.

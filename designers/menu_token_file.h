@@ -8,8 +8,11 @@ namespace kovra {
 
 // Reads the design of a menu module: the first record of its token file.
 // False, with the design untouched, when there is no such file or it holds
-// no whole record.
-inline bool ReadMenuTokenFile(std::string_view name, MenuDesign& design) { return ReadTokenRecord(name, design); }
+// no whole record. `whole`, when given, says whether the file was read
+// whole (token_file.h).
+inline bool ReadMenuTokenFile(std::string_view name, MenuDesign& design, bool* whole = nullptr) {
+  return ReadTokenRecord(name, design, whole);
+}
 
 // Writes the token file anew with the design as its one record; the old
 // file stays whole until the new one is complete.

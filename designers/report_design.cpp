@@ -1,6 +1,7 @@
 #include "designers/report_design.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "designers/field_placeholder.h"
 #include "designers/token_file.h"
@@ -34,10 +35,13 @@ ReportToken NewReportDesign() {
   return design;
 }
 
-ReportToken ReadReportTokenFile(std::string_view name) {
+ReportToken ReadReportTokenFile(std::string_view name, bool* whole) {
   ReportToken design = NewReportDesign();
-  ReadTokenRecord(name, design);
+  bool read = true;
+  ReadTokenRecord(name, design, &read);
+  const ReportToken asRead = design;
   MakeReportDesignSafe(design);
+  if (whole != nullptr) *whole = read && std::memcmp(&asRead, &design, sizeof design) == 0;
   return design;
 }
 

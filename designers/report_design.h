@@ -16,7 +16,9 @@ ReportToken NewReportDesign();
 // file or it holds no whole record. A damaged record is made safe to show:
 // a length byte above a text's size is cut to the size, and a column in
 // use starts within columns 1..80.
-ReportToken ReadReportTokenFile(std::string_view name);
+// `whole`, when given, says whether the file was read whole and needed no
+// repair (token_file.h).
+ReportToken ReadReportTokenFile(std::string_view name, bool* whole = nullptr);
 
 // Writes the report token file anew; an empty name writes nothing.
 void WriteReportTokenFile(std::string_view name, const ReportToken& design);

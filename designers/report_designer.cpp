@@ -5,6 +5,7 @@
 
 #include "common/console.h"
 #include "designers/bottom_row.h"
+#include "designers/damaged_token_file.h"
 #include "designers/field_pick.h"
 #include "designers/report_design.h"
 #include "designers/report_screen.h"
@@ -114,7 +115,9 @@ class ReportLayoutEditor {
 
 void ReportDesigner(const ModuleRecord& module, const DesignBlock& design, std::uint8_t userData) {
   const std::string tokenFile = TokenFileName(module);
-  ReportToken report = ReadReportTokenFile(tokenFile);
+  bool whole = true;
+  ReportToken report = ReadReportTokenFile(tokenFile, &whole);
+  if (!whole) KeepDamagedTokenFile(tokenFile);
   DesignRescue rescue(tokenFile, "report");
   ReportLayoutEditor(report, design.DataDictionary, userData, rescue).Run();
   rescue.KeepRecord(report);

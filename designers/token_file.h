@@ -24,6 +24,9 @@ template <typename Record>
 struct TokenFileRecords {
   std::vector<Record> Records;
   std::uint64_t Size = 0;  // bytes in the file; 0 for no file
+  // Every byte of the file was read: whole records, no more than the
+  // format holds. A designer keeps a file that is not (damaged_token_file.h).
+  bool Whole = true;
 
   bool EndsInAPartialRecord() const { return Size % sizeof(Record) != 0; }
 };
@@ -39,6 +42,7 @@ TokenFileRecords<Record> ReadTokenFile(std::string_view name, std::size_t limit)
   if (name.empty() || !FileExists(name)) return contents;
   const CheckedFile file(name, CheckedFile::Mode::ReadOnly);
   contents.Size = file.Size();
+  contents.Whole = contents.Size % sizeof(Record) == 0 && contents.Size / sizeof(Record) <= limit;
   contents.Records.resize(static_cast<std::size_t>(std::min<std::uint64_t>(contents.Size / sizeof(Record), limit)));
   if (!contents.Records.empty()) {
     file.ReadAt(0, contents.Records.data(), contents.Records.size() * sizeof(Record));
@@ -53,11 +57,14 @@ std::vector<Record> ReadTokenRecords(std::string_view name, std::size_t limit) {
 
 // The first record of a token file of one record, read over `record`;
 // false, with `record` untouched, when there is no whole record to read.
+// `whole`, when given, says whether the file was just that one record (or
+// no file, or an empty one).
 template <typename Record>
-bool ReadTokenRecord(std::string_view name, Record& record) {
-  const std::vector<Record> records = ReadTokenRecords<Record>(name, 1);
-  if (records.empty()) return false;
-  record = records.front();
+bool ReadTokenRecord(std::string_view name, Record& record, bool* whole = nullptr) {
+  const TokenFileRecords<Record> contents = ReadTokenFile<Record>(name, 1);
+  if (whole != nullptr) *whole = contents.Whole;
+  if (contents.Records.empty()) return false;
+  record = contents.Records.front();
   return true;
 }
 
