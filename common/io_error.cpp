@@ -7,7 +7,6 @@
 #include <string>
 #include <utility>
 
-#include "common/cp437.h"
 #include "common/terminal_rescue.h"
 
 namespace kovra {
@@ -32,6 +31,22 @@ const char* ActionWords(FileAction action) {
       return "closing";
   }
   return "using";
+}
+
+// A file name can come from what the user typed or from a data file: its
+// bytes must not reach the terminal as control sequences.
+std::string Printable(std::string_view text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (c >= 0x20 && c < 0x7F && c != '\\') {
+      out += static_cast<char>(c);
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+      out += escaped;
+    }
+  }
+  return out;
 }
 
 void RestoreTerminal() {
@@ -102,7 +117,7 @@ void RuntimeIoError(int errorNumber, FileAction action, std::string_view fileNam
   reported = true;
   std::fflush(stdout);
   std::fprintf(stderr, "Runtime error %d at 0000:0000.\n", errorNumber);
-  std::fprintf(stderr, "While %s %s: %s\n", ActionWords(action), Cp437TextToUtf8(fileName).c_str(),
+  std::fprintf(stderr, "While %s %s: %s\n", ActionWords(action), Printable(fileName).c_str(),
                std::string(reason).c_str());
   if (rescued != nullptr) std::fputs(rescued, stderr);
   std::exit(errorNumber);

@@ -44,10 +44,9 @@ TEST(RuntimeIoErrorDeathTest, RestoresTheTerminalThenReportsAndExitsWithTheNumbe
   SetTerminalRestoreHook(nullptr);
 }
 
-// The name is shown as the screens show it: an escape is its arrow glyph.
 TEST(RuntimeIoErrorDeathTest, ControlBytesOfTheFileNameDoNotReachTheTerminal) {
   EXPECT_EXIT(RuntimeIoError(2, FileAction::Open, "A\x1B[2J\x9B.TKN", "gone"), ::testing::ExitedWithCode(2),
-              "While opening A\u2190\\[2J\u00A2\\.TKN: gone\n$");
+              "While opening A\\\\x1B\\[2J\\\\x9B\\.TKN: gone\n$");
 }
 
 }  // namespace
