@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "shell/keys.h"
+#include "common/up_case.h"
 
 // CompanionUnitNames, CompanionRoutineNames
 #include "companion_names.inc"

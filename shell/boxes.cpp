@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/console.h"
+#include "common/up_case.h"
 #include "shell/keys.h"
 #include "shell/yes_no_prompt.h"
 

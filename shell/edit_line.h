@@ -5,6 +5,7 @@
 
 #include "common/console.h"
 #include "common/pstring.h"
+#include "common/up_case.h"
 #include "shell/keys.h"
 
 namespace kovra {

@@ -1,12 +1,9 @@
 #include "shell/keys.h"
 
 #include "common/console.h"
+#include "common/up_case.h"
 
 namespace kovra {
-
-// Only a..z, whatever the locale says of the other bytes: they are code
-// page 437 characters here, not the locale's.
-char UpCase(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
 
 char ReadKeyExt(bool& extended) {
   char key = Crt().ReadKey();

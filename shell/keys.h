@@ -2,9 +2,6 @@
 
 namespace kovra {
 
-// A letter a..z in upper case; every other character as it is.
-char UpCase(char ch);
-
 // Reads one key without echo; for an extended key returns its scan code
 // with extended set.
 char ReadKeyExt(bool& extended);

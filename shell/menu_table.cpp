@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "shell/keys.h"
+#include "common/up_case.h"
 
 namespace kovra {
 

@@ -5,7 +5,7 @@
 
 #include "common/console.h"
 #include "common/dos_keys.h"
-#include "shell/keys.h"
+#include "common/up_case.h"
 
 namespace kovra {
 namespace {
