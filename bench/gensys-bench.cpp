@@ -37,8 +37,7 @@ double Median(std::vector<double> values) {
 void ConstructPrototype(kovra::testing::DesignFixture& design) {
   kovra::InstallScriptedConsole().Text("X ");
   kovra::Bool8 implemented = false;
-  kovra::ImplementSystem(design.Design(), design.Project().Requirements, implemented,
-                         [](const kovra::RequirementsBlock&) { return true; });
+  kovra::ImplementSystem(design.Design(), design.Project().Requirements, implemented);
   if (!implemented) {
     std::fputs("gensys_bench: Construct Prototype stopped before the end\n", stderr);
     std::exit(1);

@@ -63,11 +63,10 @@ void WriteMakepro(const ModuleTable& table) {
 
 }  // namespace
 
-void ImplementSystem(DesignBlock& design, const RequirementsBlock& requirements, Bool8& implemented,
-                     const RequirementsCheck& requirementsFulfilled) {
+void ImplementSystem(DesignBlock& design, const RequirementsBlock& requirements, Bool8& implemented) {
   Console& crt = Crt();
   crt.ClrScr();
-  if (!requirementsFulfilled(requirements) && !GoOnDespiteRequirements()) return;
+  if (!RequirementsFulfilled(requirements) && !GoOnDespiteRequirements()) return;
   SetCompilerOptions();
 
   // The design is read once and checked whole before anything is written;

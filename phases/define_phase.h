@@ -8,8 +8,6 @@ struct ProjectRecord;
 void DefinePhase(ProjectRecord& project);
 // DEFINE.REP, the statement of user requirements.
 void WriteDefineReport(const ProjectRecord& project);
-// True when every written user requirement is marked fulfilled.
-bool RequirementsFulfilled(const ProjectRecord& project);
 // Lets the analyst mark the user requirements fulfilled.
 void FulfilRequirements(ProjectRecord& project);
 

@@ -112,10 +112,9 @@ void RunDesignMenu(ProjectRecord& project) {
 }
 
 // The design and requirements blocks and the implement flag, handed to the
-// implementation driver; the requirements are judged by the define phase.
+// implementation driver.
 void ConstructPrototype(ProjectRecord& project) {
-  ImplementSystem(project.Design, project.Requirements, project.PhaseFlag(Phase::Implement),
-                  [&project](const RequirementsBlock&) { return RequirementsFulfilled(project); });
+  ImplementSystem(project.Design, project.Requirements, project.PhaseFlag(Phase::Implement));
 }
 
 }  // namespace

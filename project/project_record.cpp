@@ -85,4 +85,14 @@ void NewProjectDefaults(ProjectRecord& project) {
   DefaultModules(project.Design.ModuleTable);
 }
 
+bool RequirementsFulfilled(const RequirementsBlock& requirements) {
+  for (int line = 0; line < RequirementLines; ++line) {
+    for (int category = 0; category < RequirementCategories; ++category) {
+      if (!requirements.UserRequirements[line][category].Empty() && !requirements.FulfilMarks[line][category])
+        return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace kovra

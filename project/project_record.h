@@ -182,6 +182,10 @@ struct ProjectRecord {
 // what the record held.
 void NewProjectDefaults(ProjectRecord& project);
 
+// True when every written user requirement is marked fulfilled; a mark on
+// a line left empty counts for nothing.
+bool RequirementsFulfilled(const RequirementsBlock& requirements);
+
 // The layout, pinned.
 
 static_assert(IsByteImage<GanttBar> && sizeof(GanttBar) == 2);

@@ -83,7 +83,7 @@ TEST_F(DesignModelTest, ConstructPrototypeOpensEachTokenFileOnce) {
   keys_.Text("X ");
   Bool8 implemented = false;
   LogFileOperations();
-  ImplementSystem(f_.Design(), f_.Project().Requirements, implemented, [](const RequirementsBlock&) { return true; });
+  ImplementSystem(f_.Design(), f_.Project().Requirements, implemented);
   EXPECT_TRUE(implemented);
   EXPECT_EQ(Opens(), TokenFiles + 1);
 }

@@ -30,12 +30,13 @@ class ConstructPrototype : public ::testing::Test {
     WriteFileBytes("CUSTFORM.TKN", BytesOf(std::vector<FormToken>{TextToken(1, 3, "Name:"), BoxToken(1, 1, 40, 5)}));
   }
 
-  // Runs it with requirements fulfilled or not; the keys are scripted
-  // before. True when the script was used up before the end.
+  // Runs it with requirements fulfilled or with one written and not marked;
+  // the keys are scripted before. True when the script was used up before
+  // the end.
   bool Run(bool requirementsFulfilled = true) {
+    f_.Project().Requirements.UserRequirements[0][0] = requirementsFulfilled ? "" : "Faster invoicing";
     try {
-      ImplementSystem(f_.Design(), f_.Project().Requirements, implemented_,
-                      [=](const RequirementsBlock&) { return requirementsFulfilled; });
+      ImplementSystem(f_.Design(), f_.Project().Requirements, implemented_);
     } catch (const ScriptExhausted&) {
       return true;
     }

@@ -89,7 +89,7 @@ void DesignOrderSystem(DesignFixture& f) {
 void ConstructPrototype(DesignFixture& f) {
   InstallScriptedConsole().Text("X ");
   Bool8 implemented = false;
-  ImplementSystem(f.Design(), f.Project().Requirements, implemented, [](const RequirementsBlock&) { return true; });
+  ImplementSystem(f.Design(), f.Project().Requirements, implemented);
   std::string console;
   for (int row = 1; row <= 25; ++row) console += Crt().RowText(row) + "\n";
   ASSERT_TRUE(implemented) << console;

@@ -16,7 +16,7 @@ bool ConstructPrototype(DesignBlock& design) {
         keys.Text("X");  // the compiler options as they stand
         for (int k = 0; k < 40; ++k) keys.Text(" ");
       },
-      [&] { ImplementSystem(design, requirements, implemented, [](const RequirementsBlock&) { return true; }); });
+      [&] { ImplementSystem(design, requirements, implemented); });
   if (FileExists("PROTYPES.PAS")) LexedSource("PROTYPES.PAS");
   for (int m = 1; m <= ModuleCount; ++m) {
     const ModuleRecord& module = design.ModuleTable.Module(m);

@@ -42,7 +42,7 @@ TEST(FulfilRequirements, DrawsTheFulfilmentScreen) {
 
 TEST(FulfilRequirements, EnterMarksAndUnmarksTheCurrentRequirement) {
   ProjectRecord project = ProjectWithInquiryLine5();
-  EXPECT_FALSE(RequirementsFulfilled(project));
+  EXPECT_FALSE(RequirementsFulfilled(project.Requirements));
 
   ScriptedBackend& mark = InstallScriptedConsole();
   GoToInquiryLine5(mark);
@@ -51,7 +51,7 @@ TEST(FulfilRequirements, EnterMarksAndUnmarksTheCurrentRequirement) {
   EXPECT_EQ(ScreenText(21, 11, 1), "*");
   EXPECT_EQ(Crt().CellAt(21, 11).Attr, 0x1E);
   EXPECT_TRUE(FulfilMark(project.Requirements, 5, Inquiry));
-  EXPECT_TRUE(RequirementsFulfilled(project));
+  EXPECT_TRUE(RequirementsFulfilled(project.Requirements));
 
   ScriptedBackend& unmark = InstallScriptedConsole();
   GoToInquiryLine5(unmark);
@@ -59,7 +59,7 @@ TEST(FulfilRequirements, EnterMarksAndUnmarksTheCurrentRequirement) {
   FulfilRequirements(project);
   EXPECT_EQ(unmark.KeysLeft(), 0u);
   EXPECT_FALSE(FulfilMark(project.Requirements, 5, Inquiry));
-  EXPECT_FALSE(RequirementsFulfilled(project));
+  EXPECT_FALSE(RequirementsFulfilled(project.Requirements));
 }
 
 TEST(FulfilRequirements, ShowsTheMarksOfThePageShown) {
@@ -79,7 +79,7 @@ TEST(FulfilRequirements, AnErasedRequirementKeepsItsMarkButNoLongerCounts) {
   FulfilMark(project.Requirements, 5, Inquiry) = true;
   Requirement(project.Requirements, 5, Inquiry) = "";
   FulfilMark(project.Requirements, 6, Inquiry) = false;
-  EXPECT_TRUE(RequirementsFulfilled(project));
+  EXPECT_TRUE(RequirementsFulfilled(project.Requirements));
   ScriptedBackend& script = InstallScriptedConsole();
   script.Extended(ScanCode::PgUp);
   EXPECT_THROW(FulfilRequirements(project), ScriptExhausted);

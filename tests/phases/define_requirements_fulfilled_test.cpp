@@ -61,7 +61,7 @@ TEST(RequirementsFulfilled, IsTrueWhenEveryWrittenRequirementIsMarked) {
   for (const FulfilledCase& c : cases) {
     ProjectRecord project = testing::ProjectWithContact();
     c.arrange(project.Requirements);
-    EXPECT_EQ(RequirementsFulfilled(project), c.fulfilled) << c.name;
+    EXPECT_EQ(RequirementsFulfilled(project.Requirements), c.fulfilled) << c.name;
   }
 }
 
