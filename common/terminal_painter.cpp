@@ -95,9 +95,13 @@ void TerminalPainter::Invalidate() {
   clearok(curscr, TRUE);
 }
 
-void TerminalPainter::PlaceOnTerminal() {
+void TerminalPainter::CentreOnTerminal() {
   top_ = (LINES - ScreenRows) / 2;
   left_ = (COLS - ScreenColumns) / 2;
+}
+
+void TerminalPainter::PlaceOnTerminal() {
+  CentreOnTerminal();
   if (LINES == ScreenRows && COLS == ScreenColumns) return;
   const int background = ScreenBackground(shown_);
   if (background == surround_) return;
@@ -137,7 +141,8 @@ void TerminalPainter::PaintShown() {
     return;
   }
   if (picture_) {
-    picture_->Paint();
+    CentreOnTerminal();
+    picture_->Paint(left_, top_);
     // The picture went past curses: its screen is repainted whole once the
     // picture is taken away, and not before (a key read refreshes a
     // changed window by itself).

@@ -35,6 +35,8 @@ class TerminalPainter {
  private:
   void Invalidate();
   void PaintShown();
+  // Works out where the screen stands in the middle of the terminal.
+  void CentreOnTerminal();
   // Puts the screen in the middle of the terminal and clears what is
   // around it, when the terminal's size or the screen's background changed.
   void PlaceOnTerminal();

@@ -174,16 +174,23 @@ std::vector<std::uint32_t> WithoutLabels(const Picture& picture) {
   return pixels;
 }
 
-// The whole 80 x 25 screen as RGBA bytes of width x height pixels: the
-// picture in its area, each target pixel taking the nearest source pixel
-// (the picture's few colours stay exact instead of being blended at every
+// The cells a picture is drawn over: from the terminal's top-left corner to
+// the 80 x 25 screen's bottom-right one, wherever the screen stands.
+struct CanvasCells {
+  int Columns;
+  int Rows;
+};
+
+// The whole canvas as RGBA bytes of width x height pixels: the picture in
+// its area, each target pixel taking the nearest source pixel (the
+// picture's few colours stay exact instead of being blended at every
 // edge), black around it.
-std::vector<guint8> ScreenRgba(const std::vector<std::uint32_t>& pixels, const Picture& picture,
-                               const PictureArea& area, int width, int height) {
-  const int left = (area.Column - 1) * width / ScreenColumns;
-  const int right = (area.Column - 1 + area.Columns) * width / ScreenColumns;
-  const int top = (area.Row - 1) * height / ScreenRows;
-  const int bottom = (area.Row - 1 + area.Rows) * height / ScreenRows;
+std::vector<guint8> CanvasRgba(const std::vector<std::uint32_t>& pixels, const Picture& picture,
+                               const PictureArea& area, CanvasCells cells, int width, int height) {
+  const int left = (area.Column - 1) * width / cells.Columns;
+  const int right = (area.Column - 1 + area.Columns) * width / cells.Columns;
+  const int top = (area.Row - 1) * height / cells.Rows;
+  const int bottom = (area.Row - 1 + area.Rows) * height / cells.Rows;
   std::vector<guint8> bytes;
   bytes.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
   for (int y = 0; y < height; ++y) {
@@ -206,13 +213,14 @@ std::vector<guint8> ScreenRgba(const std::vector<std::uint32_t>& pixels, const P
 // Each label as characters in the cell row through its middle, from the
 // cell of its left edge, one character a cell, so that the text reads even
 // where the cells are too coarse for the font's pixels.
-void WriteLabels(ChafaCanvas* canvas, const Picture& picture, const PictureArea& area, bool coloured) {
+void WriteLabels(ChafaCanvas* canvas, const Picture& picture, const PictureArea& area, CanvasCells cells,
+                 bool coloured) {
   for (const PictureLabel& label : picture.Labels) {
     const int row = area.Row - 1 + (label.Y + label.Height / 2) * area.Rows / picture.Height;
-    if (row < 0 || row >= ScreenRows) continue;
+    if (row < 0 || row >= cells.Rows) continue;
     int column = area.Column - 1 + label.X * area.Columns / picture.Width;
     for (char ch : label.Text) {
-      if (column >= 0 && column < ScreenColumns) {
+      if (column >= 0 && column < cells.Columns) {
         chafa_canvas_set_char_at(canvas, column, row, Cp437ToUnicode(static_cast<std::uint8_t>(ch)));
         if (coloured) {
           chafa_canvas_set_colors_at(canvas, column, row, static_cast<gint>(label.Rgb),
@@ -224,9 +232,9 @@ void WriteLabels(ChafaCanvas* canvas, const Picture& picture, const PictureArea&
   }
 }
 
-// The pixels the whole screen is drawn at. Sixels are drawn pixel for
+// The pixels the whole canvas is drawn at. Sixels are drawn pixel for
 // pixel, at the size of the terminal's cells, cut to whole bands of six
-// pixel rows so that the image never reaches below the last row. Kitty
+// pixel rows so that the image never reaches below the screen's last row. Kitty
 // scales an image to the cells it is given, and symbols are picked from a
 // cell's pixels: those get the fewest whole pixels a cell that keep every
 // pixel of the picture in its area (no line of it is lost), and no more,
@@ -235,29 +243,37 @@ struct ScreenPixels {
   int Width;
   int Height;
 };
-ScreenPixels ScreenPixelsFor(PictureMode mode, CellSize cell, const Picture& picture, const PictureArea& area) {
+ScreenPixels ScreenPixelsFor(PictureMode mode, CellSize cell, const Picture& picture, const PictureArea& area,
+                             CanvasCells cells) {
   if (mode == PictureMode::Sixels) {
-    return {ScreenColumns * std::max(cell.Width, 1), ScreenRows * std::max(cell.Height, 1) / 6 * 6};
+    return {cells.Columns * std::max(cell.Width, 1), cells.Rows * std::max(cell.Height, 1) / 6 * 6};
   }
   const int perColumn = (picture.Width + area.Columns - 1) / area.Columns;
   const int perRow = (picture.Height + area.Rows - 1) / area.Rows;
-  return {ScreenColumns * perColumn, ScreenRows * perRow};
+  return {cells.Columns * perColumn, cells.Rows * perRow};
 }
 
 }  // namespace
 
-std::string TerminalPictures::Render(const Picture& picture, int cellWidth, int cellHeight) const {
+std::string TerminalPictures::Render(const Picture& picture, int cellWidth, int cellHeight, int left, int top) const {
   const Chafa& c = *chafa_;
   if (picture.Width <= 0 || picture.Height <= 0) return {};
   const CellSize cell{std::max(cellWidth, 1), std::max(cellHeight, 1)};
-  const PictureArea area = FourByThreeArea(cell);
-  const ScreenPixels pixels = ScreenPixelsFor(mode_, cell, picture, area);
+  // The picture is drawn from the terminal's top-left corner, where every
+  // kind of picture can start (a terminal that does not scroll sixels puts
+  // them there), over to where the screen ends; its area moves with the
+  // screen.
+  const CanvasCells cells{std::max(left, 0) + ScreenColumns, std::max(top, 0) + ScreenRows};
+  PictureArea area = FourByThreeArea(cell);
+  area.Column += std::max(left, 0);
+  area.Row += std::max(top, 0);
+  const ScreenPixels pixels = ScreenPixelsFor(mode_, cell, picture, area, cells);
   std::unique_ptr<ChafaCanvasConfig, ConfigDeleter> config(chafa_canvas_config_new());
-  chafa_canvas_config_set_geometry(config.get(), ScreenColumns, ScreenRows);
+  chafa_canvas_config_set_geometry(config.get(), cells.Columns, cells.Rows);
   chafa_canvas_config_set_canvas_mode(config.get(), c.CanvasMode);
   chafa_canvas_config_set_pixel_mode(config.get(), c.PixelMode);
-  chafa_canvas_config_set_cell_geometry(config.get(), pixels.Width / ScreenColumns,
-                                        mode_ == PictureMode::Sixels ? cell.Height : pixels.Height / ScreenRows);
+  chafa_canvas_config_set_cell_geometry(config.get(), pixels.Width / cells.Columns,
+                                        mode_ == PictureMode::Sixels ? cell.Height : pixels.Height / cells.Rows);
   chafa_canvas_config_set_dither_mode(config.get(), CHAFA_DITHER_MODE_NONE);
   chafa_canvas_config_set_work_factor(config.get(), 1.0f);
   std::unique_ptr<ChafaSymbolMap, SymbolMapDeleter> symbols(chafa_symbol_map_new());
@@ -268,12 +284,12 @@ std::string TerminalPictures::Render(const Picture& picture, int cellWidth, int 
   std::unique_ptr<ChafaCanvas, CanvasDeleter> canvas(chafa_canvas_new(config.get()));
   if (!canvas) return {};
   const bool symbolMode = mode_ == PictureMode::Symbols;
-  const std::vector<guint8> rgba =
-      ScreenRgba(symbolMode ? WithoutLabels(picture) : picture.Pixels, picture, area, pixels.Width, pixels.Height);
+  const std::vector<guint8> rgba = CanvasRgba(symbolMode ? WithoutLabels(picture) : picture.Pixels, picture, area,
+                                              cells, pixels.Width, pixels.Height);
   chafa_canvas_draw_all_pixels(canvas.get(), CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba.data(), pixels.Width, pixels.Height,
                                pixels.Width * 4);
   const bool coloured = colours_ != SymbolColours::None;
-  if (symbolMode) WriteLabels(canvas.get(), picture, area, coloured);
+  if (symbolMode) WriteLabels(canvas.get(), picture, area, cells, coloured);
   GString* printed = chafa_canvas_print(canvas.get(), c.TermInfo);
   if (!printed) return {};
   const std::string_view body(printed->str, printed->len);
@@ -288,7 +304,7 @@ std::string TerminalPictures::Render(const Picture& picture, int cellWidth, int 
     // picture, and line ends are not turned into carriage returns here.
     int row = 1;
     std::size_t start = 0;
-    while (start <= body.size() && row <= ScreenRows) {
+    while (start <= body.size() && row <= cells.Rows) {
       std::size_t end = body.find('\n', start);
       if (end == std::string_view::npos) end = body.size();
       out += CursorTo(1, row) + std::string(body.substr(start, end - start));
@@ -332,7 +348,7 @@ void WriteToTerminal(const std::string& bytes) {
 
 bool TerminalPictureScreen::Render() {
   cell_ = TerminalCellSize();
-  bytes_ = pictures_->Render(*picture_, cell_.Width, cell_.Height);
+  bytes_ = pictures_->Render(*picture_, cell_.Width, cell_.Height, left_, top_);
   return !bytes_.empty();
 }
 
@@ -344,9 +360,13 @@ bool TerminalPictureScreen::Start(const Picture& picture) {
   return false;
 }
 
-void TerminalPictureScreen::Paint() {
+void TerminalPictureScreen::Paint(int left, int top) {
   if (!picture_) return;
-  if (TerminalCellSize() != cell_) Render();
+  if (TerminalCellSize() != cell_ || left != left_ || top != top_) {
+    left_ = left;
+    top_ = top;
+    Render();
+  }
   WriteToTerminal(bytes_);
 }
 

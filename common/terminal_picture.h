@@ -83,10 +83,10 @@ class TerminalPictures {
   SymbolColours Colours() const { return colours_; }
 
   // The bytes that clear the terminal to black and show the picture in the
-  // 4:3 area of the 80 x 25 cells at its top-left. cellWidth and cellHeight
-  // are the pixels of one character cell. Empty when libchafa cannot draw
-  // it.
-  std::string Render(const Picture& picture, int cellWidth, int cellHeight) const;
+  // 4:3 area of the 80 x 25 screen, which stands `left` columns and `top`
+  // rows from the terminal's top-left corner. cellWidth and cellHeight are
+  // the pixels of one character cell. Empty when libchafa cannot draw it.
+  std::string Render(const Picture& picture, int cellWidth, int cellHeight, int left = 0, int top = 0) const;
 
   // The bytes that take the picture away again before the text screen is
   // repainted.
@@ -113,9 +113,10 @@ class TerminalPictureScreen {
   // yet. The picture must outlive Stop.
   bool Start(const Picture& picture);
   bool Showing() const { return picture_ != nullptr; }
-  // Writes the picture over the terminal (again after a resize: the bytes
-  // are made anew when the cells' size changed).
-  void Paint();
+  // Writes the picture over the terminal, its screen `left` columns and
+  // `top` rows from the terminal's corner (again after a resize: the bytes
+  // are made anew when the cells' size or the screen's place changed).
+  void Paint(int left = 0, int top = 0);
   // Ends the showing; with `takeAway`, the picture is taken off the terminal.
   void Stop(bool takeAway);
 
@@ -126,6 +127,8 @@ class TerminalPictureScreen {
   const Picture* picture_ = nullptr;
   std::string bytes_;
   CellSize cell_;
+  int left_ = 0;
+  int top_ = 0;
 };
 
 }  // namespace kovra

@@ -232,5 +232,27 @@ TEST(TerminalPictures, ThePictureStandsInItsAreaOnBlack) {
   }
 }
 
+TEST(TerminalPictures, OnALargerTerminalThePictureStandsWhereTheScreenDoes) {
+  TerminalEnvironment environment("xterm-256color");
+  const Picture pie = PieOfANewProject();
+  const TerminalPictures pictures(DescribePictureTerminal(256, GraphicsAnswers{true, false, false}));
+  // A 100 x 30 terminal: the screen 10 columns and 2 rows in.
+  const std::string out = pictures.Render(pie, 8, 16, 10, 2);
+  for (int row = 1; row <= 27; ++row) EXPECT_NE(out.find("\x1b[" + std::to_string(row) + ";1H"), std::string::npos);
+  EXPECT_EQ(out.find("\x1b[28;1H"), std::string::npos);
+  // The title stands as far right of the area's edge as on an 80 x 25
+  // terminal, and two rows lower.
+  const std::string plain = pictures.Render(pie, 8, 16);
+  const auto rowOf = [](const std::string& bytes, std::string_view text) {
+    const std::size_t at = bytes.find(text);
+    const std::size_t start = bytes.rfind("\x1b[", bytes.rfind(";1H", at));
+    return std::stoi(bytes.substr(start + 2));
+  };
+  EXPECT_EQ(rowOf(out, "Project: Inventory Control"), rowOf(plain, "Project: Inventory Control") + 2);
+  // Sixels cover the terminal from its corner to the screen's far edge.
+  const TerminalPictures sixels(DescribePictureTerminal(256, GraphicsAnswers{true, true, false}));
+  EXPECT_NE(sixels.Render(pie, 6, 13, 10, 2).find("\"1;1;540;348"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kovra
