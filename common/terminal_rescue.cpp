@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/fatal_signals.h"
 #include "common/temporary_paths.h"
 
 namespace kovra {
@@ -32,38 +33,6 @@ struct Rescue {
   volatile pid_t child = 0;
 };
 Rescue g_rescue;
-
-// The signals whose default action ends the program, besides SIGXFSZ
-// (ignored) and SIGINT (ignored), and the real-time signals added below.
-constexpr int kFatalSignals[] = {
-    SIGHUP,    SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT, SIGBUS,  SIGFPE,
-    SIGUSR1,   SIGSEGV,   SIGUSR2, SIGPIPE, SIGALRM, SIGTERM,
-#ifdef SIGSTKFLT
-    SIGSTKFLT,
-#endif
-    SIGXCPU,   SIGVTALRM, SIGPROF, SIGIO,
-#ifdef SIGPWR
-    SIGPWR,
-#endif
-    SIGSYS,
-};
-
-// Signals of the program's own faults: passing them on to a child would
-// make no sense.
-bool IsOwnFault(int signal) {
-  switch (signal) {
-    case SIGILL:
-    case SIGTRAP:
-    case SIGABRT:
-    case SIGBUS:
-    case SIGFPE:
-    case SIGSEGV:
-    case SIGSYS:
-      return true;
-    default:
-      return false;
-  }
-}
 
 void PassOnToChild(pid_t child, int signal) {
   kill(child, signal);
@@ -216,8 +185,8 @@ void RescueTerminal() {
 }
 
 void CatchFatalSignals() {
-  for (int signal : kFatalSignals) Catch(signal);
-  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) Catch(signal);
+  // (The C library refuses the real-time signals it keeps for itself.)
+  for (int signal : FatalSignals()) Catch(signal);
   Ignore(SIGXFSZ);
   Ignore(SIGINT);
 }

@@ -1,30 +1,17 @@
 #include "makepro/free_pascal.h"
 
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "common/program_search.h"
+#include "makepro/stop_signals.h"
 
 namespace kovra {
 namespace {
 
 constexpr int kCannotStart = 127;
-
-volatile sig_atomic_t g_compiler = 0;
-
-void PassOnToCompiler(int signal) {
-  if (g_compiler > 0) kill(static_cast<pid_t>(g_compiler), signal);
-}
-
-void SetHandler(int signal, void (*handler)(int), struct sigaction* previous) {
-  struct sigaction action {};
-  action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
-  sigaction(signal, &action, previous);
-}
 
 }  // namespace
 
@@ -35,35 +22,30 @@ int RunFreePascal(const std::string& compiler, const std::vector<std::string>& a
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
 
-  struct sigaction oldInt {
-  }, oldQuit{}, oldTerm{}, oldHup{};
-  SetHandler(SIGINT, SIG_IGN, &oldInt);
-  SetHandler(SIGQUIT, SIG_IGN, &oldQuit);
-  SetHandler(SIGTERM, PassOnToCompiler, &oldTerm);
-  SetHandler(SIGHUP, PassOnToCompiler, &oldHup);
-
+  // The compiler gets a process group of its own, which a signal to
+  // makepro is passed on to whole: the assembler and linker it starts end
+  // with it. Until the group is known, signals wait.
+  BlockStopSignals();
   const pid_t child = fork();
   if (child == 0) {
-    signal(SIGINT, SIG_DFL);
-    signal(SIGQUIT, SIG_DFL);
-    signal(SIGTERM, SIG_DFL);
-    signal(SIGHUP, SIG_DFL);
+    setpgid(0, 0);
+    ResetStopSignalsForChild();
     if (chdir(folder.c_str()) != 0) _exit(kCannotStart);
     execv(compiler.c_str(), argv.data());
     _exit(kCannotStart);
   }
-  int status = 0;
   if (child > 0) {
-    g_compiler = child;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    g_compiler = 0;
+    setpgid(child, child);
+    PassStopSignalsTo(child);
   }
-  sigaction(SIGINT, &oldInt, nullptr);
-  sigaction(SIGQUIT, &oldQuit, nullptr);
-  sigaction(SIGTERM, &oldTerm, nullptr);
-  sigaction(SIGHUP, &oldHup, nullptr);
+  UnblockStopSignals();
   if (child < 0) return kCannotStart;
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  BlockStopSignals();
+  PassStopSignalsTo(0);
+  UnblockStopSignals();
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 

@@ -5,6 +5,7 @@
 #include "codegen/build_contract.h"
 #include "common/command_line.h"
 #include "makepro/make_pro.h"
+#include "makepro/stop_signals.h"
 
 namespace {
 
@@ -27,5 +28,10 @@ int main(int argc, char** argv) {
   if (argc != 1) {
     return RefuseCommandLine(kMakepro, "it takes no arguments: run it in the folder of a generated system");
   }
-  return MakePro(std::filesystem::path(CompanionUnitFolder()).lexically_normal().string());
+  // A signal from outside lets makepro remove its build folder first, and
+  // then ends it.
+  CatchStopSignals();
+  const int exitCode = MakePro(std::filesystem::path(CompanionUnitFolder()).lexically_normal().string());
+  EndByStopSignal();
+  return exitCode;
 }

@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <iterator>
 #include <optional>
 #include <string_view>
@@ -14,6 +17,7 @@
 #include "makepro/conflicted_sources.h"
 #include "makepro/free_pascal.h"
 #include "makepro/small_file.h"
+#include "makepro/stop_signals.h"
 #include "tools_common/cast_command.h"
 
 namespace kovra {
@@ -36,13 +40,30 @@ bool IsRegularFile(const std::string& path) {
   return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-// The main module's source beside the batch file, as the generator names
-// it or in lower case.
+std::string UpperCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The main module's source beside the batch file, as the batch file names
+// it, in lower case, or in the upper case the generator writes (DOS took a
+// name in any case).
 std::optional<std::string> MainSource(const std::string& name) {
-  for (const std::string& source : {name + ".PAS", name + ".pas"}) {
+  for (const std::string& source : {name + ".PAS", name + ".pas", UpperCase(name) + ".PAS"}) {
     if (IsRegularFile(source)) return source;
   }
   return std::nullopt;
+}
+
+// When the file was last changed, or nothing when it is not there.
+std::optional<struct timespec> ChangeTime(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return status.st_mtim;
+}
+
+bool SameTime(const std::optional<struct timespec>& a, const std::optional<struct timespec>& b) {
+  return a && b && a->tv_sec == b->tv_sec && a->tv_nsec == b->tv_nsec;
 }
 
 std::string MissingCompanionFiles(const std::string& companionFolder) {
@@ -56,10 +77,28 @@ std::string MissingCompanionFiles(const std::string& companionFolder) {
   return missing;
 }
 
+// A word as a shell reads it back: between apostrophes when it holds
+// anything but letters, digits and a few harmless characters.
+std::string ShellWord(const std::string& word) {
+  const bool plain = !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) ||
+           std::string_view("_-+=./,:@%").find(c) != std::string_view::npos;
+  });
+  if (plain) return word;
+  std::string quoted = "'";
+  for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
 std::string Joined(const std::vector<std::string>& words) {
   std::string line;
-  for (const std::string& word : words) line += (line.empty() ? "" : " ") + word;
+  for (const std::string& word : words) line += (line.empty() ? "" : " ") + ShellWord(word);
   return line;
+}
+
+int Stopped(const std::string& program) {
+  Complain("makepro: stopped by signal " + std::to_string(StopSignal()) + "; " + program + " is not built.");
+  return kExitFailure;
 }
 
 }  // namespace
@@ -76,6 +115,9 @@ int MakePro(const std::string& companionFolder) {
   if (!main.Error.empty()) return Refuse(main.Error);
   const std::optional<std::string> mainSource = MainSource(main.Name);
   if (!mainSource) return Refuse(main.Name + ".PAS, the main module MAKEPRO.BAT names, is not here.");
+  // The compiler names the program after its source.
+  const std::string program = std::filesystem::path(*mainSource).stem().string();
+
   const std::vector<std::string> conflicts = ConflictMarkersInSources();
   if (!conflicts.empty()) {
     for (const std::string& marker : conflicts) Complain("makepro: " + marker);
@@ -105,6 +147,7 @@ int MakePro(const std::string& companionFolder) {
 
   std::string problem;
   std::optional<BuildFolder> folder = BuildFolder::Make(switches.Switches->Directives, problem);
+  if (StopSignal() != 0) return Stopped(program);
   if (!folder) return Refuse(problem);
 
   std::vector<std::string> arguments = {"-Mtp", "-B"};
@@ -112,18 +155,26 @@ int MakePro(const std::string& companionFolder) {
   arguments.insert(arguments.end(),
                    {"-FE..", "-FU.", "-Fi..", "-Fi" + companionFolder, "-Fu" + companionFolder, *mainSource});
 
-  Say("makepro: building " + main.Name + ": fpc " + Joined(arguments));
+  Say("makepro: building " + program + ": fpc " + Joined(arguments));
   Say("makepro: in front of each of the system's sources: " + switches.Switches->Directives);
   if (!switches.Switches->Ignored.empty()) {
     Say("makepro: no Free Pascal equivalent, not used: " + switches.Switches->Ignored);
   }
+  const std::optional<struct timespec> before = ChangeTime(program);
   const int exitCode = RunFreePascal(compiler, arguments, folder->Path());
+  if (StopSignal() != 0) return Stopped(program);
   if (exitCode != 0) {
-    Complain("makepro: Free Pascal stopped with exit code " + std::to_string(exitCode) + "; " + main.Name +
+    Complain("makepro: Free Pascal stopped with exit code " + std::to_string(exitCode) + "; " + program +
              " is not built.");
-  } else {
-    Say("makepro: " + main.Name + " is built: start it with ./" + main.Name);
+    return exitCode;
   }
+  // A unit compiles as well as a program does, into no program at all.
+  const std::optional<struct timespec> after = ChangeTime(program);
+  if (!after || SameTime(before, after)) {
+    return Refuse(*mainSource + ", the main module MAKEPRO.BAT names, is no program but a unit: there is nothing " +
+                  "to start. MAKEPRO.BAT names module 1, the main menu, as Construct Prototype writes it.");
+  }
+  Say("makepro: " + program + " is built: start it with ./" + ShellWord(program));
   return exitCode;
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -36,9 +39,9 @@ const std::vector<std::pair<std::string, std::string>> kCompanionStandIns = {
 // left out; removed with the object.
 class Installation {
  public:
-  explicit Installation(const std::vector<std::string>& leftOut = {}) {
+  explicit Installation(const std::vector<std::string>& leftOut = {}, const std::string& prefix = "kovra-makepro-") {
     static int count = 0;
-    root_ = fs::temp_directory_path() / ("kovra-makepro-" + std::to_string(getpid()) + "-" + std::to_string(count++));
+    root_ = fs::temp_directory_path() / (prefix + std::to_string(getpid()) + "-" + std::to_string(count++));
     fs::create_directories(root_ / "bin");
     fs::create_directories(root_ / "share/kovra/pascal");
     fs::copy_file(MAKEPRO_PROGRAM, Program());
@@ -136,6 +139,78 @@ TEST(Makepro, WithoutACompanionUnitSaysWhichAndWhere) {
   EXPECT_NE(build.Err.find("/share/kovra/pascal/"), std::string::npos) << build.Err;
   EXPECT_EQ(FolderContents(), (std::vector<std::string>{"COMPILER.OPT", "MAIN.PAS", "MAKEPRO.BAT", "U1.PAS"}));
 }
+
+// DOS took the main module's name in any case: MAKEPRO.BAT edited to
+// name it in lower case still builds the upper-case source.
+TEST(Makepro, TakesTheMainModuleNamedInAnyCase) {
+  TempFolder folder;
+  WriteSystem(kDefaultOptions);
+  WriteFileBytes("MAKEPRO.BAT", "TPC /B /$V- < COMPILER.OPT main\r\n");
+  const ProgramRun build = RunProgram(CompleteInstallation().Program(), {});
+  EXPECT_EQ(build.ExitCode, 0) << build.Out << build.Err;
+  EXPECT_NE(build.Out.find("makepro: MAIN is built: start it with ./MAIN"), std::string::npos) << build.Out;
+  EXPECT_TRUE(fs::exists("MAIN"));
+}
+
+// The command it shows can be pasted into a shell: a path with a blank in
+// it is quoted.
+TEST(Makepro, QuotesAPathWithABlankInTheCommandItShows) {
+  const Installation spaced({}, "kovra makepro ");
+  TempFolder folder;
+  WriteSystem(kDefaultOptions);
+  const ProgramRun build = RunProgram(spaced.Program(), {});
+  ASSERT_EQ(build.ExitCode, 0) << build.Out << build.Err;
+  const std::size_t quote = build.Out.find("'-Fu" + fs::temp_directory_path().string() + "/kovra makepro ");
+  EXPECT_NE(quote, std::string::npos) << build.Out;
+  EXPECT_NE(build.Out.find("/share/kovra/pascal/' MAIN.PAS\n"), std::string::npos) << build.Out;
+}
+
+// A signal during the build: the compiler (a stand-in that waits, with a
+// child of its own) ends with makepro, the build folder goes, and makepro
+// ends by the signal.
+class MakeproStopped : public ::testing::TestWithParam<int> {};
+
+TEST_P(MakeproStopped, RemovesItsBuildFolderEndsTheCompilerAndEndsByTheSignal) {
+  TempFolder folder;
+  WriteSystem(kDefaultOptions);
+  fs::create_directory("fakebin");
+  WriteFileBytes("fakebin/fpc",
+                 "#!/bin/sh\necho $$ > ../compiler.pid\n/bin/sh -c 'echo $$ > ../sleeper.pid; exec /bin/sleep 60'\n");
+  fs::permissions("fakebin/fpc", fs::perms::owner_all);
+  const std::string path = getenv("PATH");
+  setenv("PATH", (fs::current_path() / "fakebin").string().c_str(), 1);
+  const pid_t makepro = fork();
+  if (makepro == 0) {
+    execl(CompleteInstallation().Program().c_str(), "makepro", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  setenv("PATH", path.c_str(), 1);
+  ASSERT_GT(makepro, 0);
+  for (int wait = 0; wait < 500 && !fs::exists("sleeper.pid"); ++wait) usleep(10000);
+  ASSERT_TRUE(fs::exists("sleeper.pid"));
+  usleep(50000);
+  kill(makepro, GetParam());
+  int status = 0;
+  ASSERT_EQ(waitpid(makepro, &status, 0), makepro);
+  EXPECT_TRUE(WIFSIGNALED(status)) << status;
+  if (WIFSIGNALED(status)) {
+    EXPECT_EQ(WTERMSIG(status), GetParam());
+  }
+  for (const char* file : {"compiler.pid", "sleeper.pid"}) {
+    const pid_t pid = std::stoi(ReadFileBytes(file));
+    bool gone = false;
+    for (int wait = 0; wait < 200 && !gone; ++wait) {
+      gone = kill(pid, 0) != 0;
+      if (!gone) usleep(10000);
+    }
+    EXPECT_TRUE(gone) << file;
+  }
+  EXPECT_EQ(FolderContents(), (std::vector<std::string>{"COMPILER.OPT", "MAIN.PAS", "MAKEPRO.BAT", "U1.PAS",
+                                                        "compiler.pid", "fakebin", "sleeper.pid"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, MakeproStopped, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
+                         [](const auto& test) { return std::string(sigabbrev_np(test.param)); });
 
 TEST(Makepro, WithoutFreePascalNamesTheDebianPackage) {
   TempFolder folder;
@@ -282,6 +357,21 @@ TEST_P(MakeproFailure, SaysWhyAndLeavesTheFolderAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MakeproFailure, ::testing::ValuesIn(kFailureCases),
                          [](const auto& test) { return test.param.Name; });
+
+// A unit compiles as a program does, into nothing to start: makepro says
+// so and fails.
+TEST(Makepro, RefusesAMainModuleThatIsAUnit) {
+  TempFolder folder;
+  WriteSystemWithOptions(kDefaultOptions);
+  WriteFileBytes("MAIN.PAS", "UNIT MAIN;\r\nINTERFACE\r\nIMPLEMENTATION\r\nEND.\r\n");
+  const ProgramRun build = RunProgram(CompleteInstallation().Program(), {});
+  EXPECT_EQ(build.ExitCode, 1);
+  EXPECT_NE(build.Err.find("makepro: MAIN.PAS, the main module MAKEPRO.BAT names, is no program but a unit"),
+            std::string::npos)
+      << build.Err;
+  EXPECT_EQ(build.Out.find(" is built"), std::string::npos) << build.Out;
+  EXPECT_EQ(FolderContents(), (std::vector<std::string>{"COMPILER.OPT", "MAIN.PAS", "MAKEPRO.BAT"}));
+}
 
 }  // namespace
 }  // namespace kovra::testing
