@@ -100,7 +100,9 @@ TYPE
 { GLYPHS: the Unicode character each code page 437 byte shows.
   KEY_SEQUENCES: what a terminal sends for a key, with the key's codes (a
   character, or 0 and a scan code), and the single characters that read
-  as another code. Made by the build from the workbench's own tables. }
+  as another code. FATAL_SIGNALS: the signals whose default action ends
+  the program, the real-time ones included. Made by the build from the
+  workbench's own tables. }
 {$I CRTTABLE.INC}
 
 CONST
@@ -403,12 +405,20 @@ BEGIN
   FPSIGACTION(SIGNAL, @ACTION, NIL);
 END;
 
+{ Every signal that would end the program at once gives the terminal back
+  first. One the run time already takes (a fault it turns into a run-time
+  error, which gives the terminal back on the way out) or one ignored from
+  the start is left as it is. A file grown beyond the size limit is no
+  signal: the write fails, as a full disk does, with the run-time error. }
 PROCEDURE CATCH_SIGNALS;
-CONST FATAL: ARRAY[1..12] OF CINT = (SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGALRM,
-                                      SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF);
 VAR I: INTEGER;
+    CURRENT: SIGACTIONREC;
 BEGIN
-  FOR I := LOW(FATAL) TO HIGH(FATAL) DO CATCH(FATAL[I], @ON_FATAL_SIGNAL);
+  FOR I := 1 TO FATAL_SIGNAL_COUNT DO
+    IF (FPSIGACTION(FATAL_SIGNALS[I], NIL, @CURRENT) = 0) AND
+       (CURRENT.SA_HANDLER = SIGACTIONHANDLER(SIG_DFL)) THEN
+      CATCH(FATAL_SIGNALS[I], @ON_FATAL_SIGNAL);
+  FPSIGNAL(SIGXFSZ, SIGNALHANDLER(SIG_IGN));
   CATCH(SIGWINCH, @ON_SIZE_CHANGE);
   CATCH(SIGCONT, @ON_CONTINUE);
   CATCH(SIGTSTP, @ON_STOP);

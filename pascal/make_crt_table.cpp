@@ -2,7 +2,9 @@
 // includes, from the workbench's own: the Unicode glyph of every code page
 // 437 byte, and what a terminal sends for each key with the key's codes as
 // the workbench's key decoder gives them. So a generated program shows and
-// reads the screen exactly as the workbench does.
+// reads the screen exactly as the workbench does; and the signals whose
+// default action ends a program, which it catches to give the terminal back
+// first, as the workbench does.
 //
 //   make_crt_table OUTPUT
 #include <cstdio>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "common/cp437.h"
+#include "common/fatal_signals.h"
 #include "common/key_wait_announcer.h"
 #include "common/terminal_key_decoder.h"
 
@@ -119,6 +122,11 @@ int main(int argc, char** argv) {
   out << "  KEY_WAIT_SOCKET_VARIABLE = '" << kovra::kKeyWaitSocketVariable << "';\n"
       << "  KEY_WAIT_WAITING_FOR_KEY = " << kovra::kWaitingForKey << ";\n"
       << "  KEY_WAIT_PAUSING = " << kovra::kPausing << ";\n";
+  const std::vector<int> signals = kovra::FatalSignals();
+  out << "  FATAL_SIGNAL_COUNT = " << signals.size() << ";\n"
+      << "  FATAL_SIGNALS: ARRAY[1..FATAL_SIGNAL_COUNT] OF LONGINT = (";
+  for (std::size_t i = 0; i < signals.size(); ++i) out << (i == 0 ? "" : ", ") << signals[i];
+  out << ");\n";
   out.close();
   if (!out) {
     std::fprintf(stderr, "make_crt_table: cannot write %s\n", argv[1]);

@@ -373,18 +373,29 @@ TEST_F(GeneratedSystem, AsksForALargerTerminalAndRedrawsWhenItGrows) {
   EXPECT_FALSE(terminal.InAlternateScreen());
 }
 
-// A signal that ends the program gives the terminal back first.
-TEST_F(GeneratedSystem, ASignalThatEndsItGivesTheTerminalBack) {
+// Every signal that ends the program gives the terminal back first, and
+// the program still ends by it: the usual ones, those of a fault raised
+// from outside, and the real-time signals (the kernel's first two, which
+// the C library keeps for itself, among them).
+class GeneratedSystemSignal : public GeneratedSystem, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GeneratedSystemSignal, GivesTheTerminalBackAndEndsByIt) {
   StartOrderSystem();
   ASSERT_TRUE(SeeAt(35, 6, "Order System"));
-  terminal.SendSignal(SIGTERM);
+  ASSERT_TRUE(terminal.InAlternateScreen());
+  terminal.SendSignal(GetParam());
   const std::optional<ExitStatus> status = terminal.WaitExit();
   ASSERT_TRUE(status);
   EXPECT_FALSE(status->exited);
-  EXPECT_EQ(status->signal, SIGTERM);
+  EXPECT_EQ(status->signal, GetParam());
   EXPECT_FALSE(terminal.InAlternateScreen());
   EXPECT_TRUE(terminal.CursorVisible());
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, GeneratedSystemSignal,
+                         ::testing::Values(SIGTERM, SIGHUP, SIGABRT, SIGTRAP, SIGSYS, SIGIO, SIGPWR, SIGSTKFLT, 32, 33,
+                                           SIGRTMIN, SIGRTMAX),
+                         [](const auto& test) { return "Signal" + std::to_string(test.param); });
 
 // Every module type, every field type, records nested two deep and hostile
 // texts (apostrophes, braces, "*)", control characters): the system builds
