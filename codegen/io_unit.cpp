@@ -147,7 +147,7 @@ PascalSource IOUnitSource(const ModuleTable& table, int number, const DataDictio
                     "     DONE:=FALSE;",
                     "     REPEAT",
                     "",
-                    "          CLR_USR_DATA${n}(DATA);",
+                    "     CLR_USR_DATA${n}(DATA);",
                     "          ${form};",
                 },
                 values);

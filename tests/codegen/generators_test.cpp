@@ -206,6 +206,12 @@ INSTANTIATE_TEST_SUITE_P(
                "",
                {b20 + "GOTOXY ( 5, 3);     STR(NAME:0:2, NUMBER); GET_STRING(NUMBER,20);",
                 b20 + "VAL(NUMBER, NAME, ERR_NUM);", b20 + "NUMBER:='';", b20 + "IF (ERR_NUM<>0) THEN NAME:=0.0;"}},
+        // The record is cleared at five blanks, the form drawn at ten.
+        IOCase{"ClearsTheRecordThenDrawsTheForm",
+               ModuleInput,
+               FieldString,
+               "",
+               {"     CLR_USR_DATA1(DATA);", "          DrawForm;"}},
         IOCase{"BooleanInputReadsFiveCharacters",
                ModuleInput,
                FieldBoolean,

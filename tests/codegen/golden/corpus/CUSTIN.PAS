@@ -29,7 +29,7 @@ Begin
      DONE:=FALSE;
      REPEAT
 
-          CLR_USR_DATA1(DATA);
+     CLR_USR_DATA1(DATA);
           DrawCustomer;
           DATA_OK:=FALSE;
           REPEAT

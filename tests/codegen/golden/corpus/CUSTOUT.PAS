@@ -26,7 +26,7 @@ Begin
      DONE:=FALSE;
      REPEAT
 
-          CLR_USR_DATA1(DATA);
+     CLR_USR_DATA1(DATA);
           DrawCustomer;
           READ_USR1(F, DATA);
 

@@ -29,7 +29,7 @@ Begin
      DONE:=FALSE;
      REPEAT
 
-          CLR_USR_DATA3(DATA);
+     CLR_USR_DATA3(DATA);
           DrawLocation;
           DATA_OK:=FALSE;
           REPEAT

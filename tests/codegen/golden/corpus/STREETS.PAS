@@ -26,7 +26,7 @@ Begin
      DONE:=FALSE;
      REPEAT
 
-          CLR_USR_DATA2(DATA);
+     CLR_USR_DATA2(DATA);
           DrawLocation;
           READ_USR2(F, DATA);
 
