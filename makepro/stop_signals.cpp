@@ -29,16 +29,19 @@ sigset_t StopSignalSet() {
   return set;
 }
 
-}  // namespace
-
-void CatchStopSignals() {
+// Every stop signal to the handler, which nothing interrupts.
+void SetStopSignalHandlers(void (*handler)(int)) {
   struct sigaction action {};
-  action.sa_handler = OnStopSignal;
+  action.sa_handler = handler;
   sigfillset(&action.sa_mask);
   for (int signal : FatalSignals()) {
     if (!IsOwnFault(signal)) sigaction(signal, &action, nullptr);
   }
 }
+
+}  // namespace
+
+void CatchStopSignals() { SetStopSignalHandlers(OnStopSignal); }
 
 int StopSignal() { return g_signal; }
 
@@ -55,12 +58,7 @@ void UnblockStopSignals() {
 }
 
 void ResetStopSignalsForChild() {
-  struct sigaction fallback {};
-  fallback.sa_handler = SIG_DFL;
-  sigemptyset(&fallback.sa_mask);
-  for (int signal : FatalSignals()) {
-    if (!IsOwnFault(signal)) sigaction(signal, &fallback, nullptr);
-  }
+  SetStopSignalHandlers(SIG_DFL);
   UnblockStopSignals();
 }
 

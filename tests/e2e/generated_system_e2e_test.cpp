@@ -135,6 +135,30 @@ class GeneratedSystem : public PtyTest {
     return text;
   }
 
+  void IntoDataEntry() {
+    ASSERT_TRUE(SeeAt(35, 6, "Order System"));
+    terminal.SendText("d");
+    ASSERT_TRUE(SeeAt(36, 6, "Data Entry"));
+  }
+
+  // From the data-entry menu through the main menu to the order report's
+  // first page.
+  void FromDataEntryToTheReport() {
+    terminal.SendKey(Key::Escape);
+    ASSERT_TRUE(SeeAt(35, 6, "Order System"));
+    terminal.SendText("r");
+    ASSERT_TRUE(SeeAt(38, 6, "Reports"));
+    terminal.SendText("r");
+    ASSERT_TRUE(SeeAt(25, 23, "Please Press any key to Continue."));
+  }
+
+  void OutOfTheReportAndBothMenus() {
+    terminal.SendText(" ");
+    ASSERT_TRUE(SeeAt(38, 6, "Reports"));
+    terminal.SendKey(Key::Escape);
+    terminal.SendKey(Key::Escape);
+  }
+
   // Types one order into the form: the four fields, then yes to the check.
   void EnterOrder(const std::string& customer, const std::string& qty, const std::string& price,
                   const std::string& city) {
@@ -217,12 +241,7 @@ TEST_F(GeneratedSystem, MenusEntryBrowseAndReportInATerminal) {
   ASSERT_TRUE(SeeAt(36, 6, "Data Entry"));
 
   // The report of both, with the totals of quantity and price.
-  terminal.SendKey(Key::Escape);
-  ASSERT_TRUE(SeeAt(35, 6, "Order System"));
-  terminal.SendText("r");
-  ASSERT_TRUE(SeeAt(38, 6, "Reports"));
-  terminal.SendText("r");
-  ASSERT_TRUE(SeeAt(25, 23, "Please Press any key to Continue."));
+  FromDataEntryToTheReport();
   EXPECT_EQ(Row(3), Placed({{35, "Bob's Shop"}}));
   EXPECT_EQ(Row(4), Placed({{37, "Orders"}}));
   EXPECT_EQ(Row(7), Placed({{1, "Customer"}, {24, "Qty"}, {31, "Price"}, {42, "City"}}));
@@ -258,9 +277,7 @@ TEST_F(GeneratedSystem, MenusEntryBrowseAndReportInATerminal) {
 // the price keeps every digit typed.
 TEST_F(GeneratedSystem, AFieldShowsWhatIsKeptAndAPriceLeftAsItWasKeepsItsValue) {
   StartOrderSystem();
-  ASSERT_TRUE(SeeAt(35, 6, "Order System"));
-  terminal.SendText("d");
-  ASSERT_TRUE(SeeAt(36, 6, "Data Entry"));
+  IntoDataEntry();
   terminal.SendText("a");
   ASSERT_TRUE(SeeAt(1, 25, "USRFILE1.DBF does not exist yet."));
   terminal.SendText(" ");
@@ -292,18 +309,10 @@ TEST_F(GeneratedSystem, AFieldShowsWhatIsKeptAndAPriceLeftAsItWasKeepsItsValue) 
   terminal.SendText("n");
   ASSERT_TRUE(SeeAt(36, 6, "Data Entry"));
 
-  // The report shows the price as stored, to three decimals in its total.
-  terminal.SendKey(Key::Escape);
-  ASSERT_TRUE(SeeAt(35, 6, "Order System"));
-  terminal.SendText("r");
-  ASSERT_TRUE(SeeAt(38, 6, "Reports"));
-  terminal.SendText("r");
-  ASSERT_TRUE(SeeAt(25, 23, "Please Press any key to Continue."));
+  // The report shows the price kept, not one cut from its text.
+  FromDataEntryToTheReport();
   EXPECT_EQ(Row(9), Placed({{1, "Joyce"}, {24, "   1"}, {31, " 1234.57"}, {42, "Paris"}}));
-  terminal.SendText(" ");
-  ASSERT_TRUE(SeeAt(38, 6, "Reports"));
-  terminal.SendKey(Key::Escape);
-  terminal.SendKey(Key::Escape);
+  OutOfTheReportAndBothMenus();
   ASSERT_TRUE(terminal.WaitExit());
 }
 
@@ -327,9 +336,7 @@ TEST_F(GeneratedSystem, ADamagedDataFileIsShownAndTotalledWithoutEndingTheSystem
   ASSERT_EQ(compile.ExitCode, 0) << compile.Out << compile.Err;
 
   StartOrderSystem();
-  ASSERT_TRUE(SeeAt(35, 6, "Order System"));
-  terminal.SendText("d");
-  ASSERT_TRUE(SeeAt(36, 6, "Data Entry"));
+  IntoDataEntry();
   terminal.SendText("b");
   ASSERT_TRUE(SeeAt(25, 25, "DISPLAY MORE DATA (Y/N) ?"));
   EXPECT_EQ(terminal.TextAt(20, 4, 21), std::string(20, 'W') + " ") << "cut to the field's 20 characters";
@@ -341,19 +348,11 @@ TEST_F(GeneratedSystem, ADamagedDataFileIsShownAndTotalledWithoutEndingTheSystem
   terminal.SendText("y");
   ASSERT_TRUE(SeeAt(36, 6, "Data Entry"));
 
-  terminal.SendKey(Key::Escape);
-  ASSERT_TRUE(SeeAt(35, 6, "Order System"));
-  terminal.SendText("r");
-  ASSERT_TRUE(SeeAt(38, 6, "Reports"));
-  terminal.SendText("r");
-  ASSERT_TRUE(SeeAt(25, 23, "Please Press any key to Continue."));
+  FromDataEntryToTheReport();
   EXPECT_EQ(Row(9).substr(0, 23), std::string(20, 'W') + "   ");
   EXPECT_EQ(Row(11).substr(30, 8), "     Nan");
   EXPECT_EQ(Row(18), Placed({{23, "    3"}, {30, "      Nan"}})) << "the total of a NaN";
-  terminal.SendText(" ");
-  ASSERT_TRUE(SeeAt(38, 6, "Reports"));
-  terminal.SendKey(Key::Escape);
-  terminal.SendKey(Key::Escape);
+  OutOfTheReportAndBothMenus();
   const std::optional<ExitStatus> status = terminal.WaitExit();
   ASSERT_TRUE(status && status->exited);
   EXPECT_EQ(status->code, 0);
