@@ -1,6 +1,8 @@
 #include "common/terminal_picture.h"
 
 #include <chafa.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -174,6 +176,30 @@ std::vector<std::uint32_t> WithoutLabels(const Picture& picture) {
   return pixels;
 }
 
+// libchafa draws with threads of its own, started at the first picture,
+// which take the signal mask of the thread that starts them. While it
+// draws, every signal sent to the process is held back, so that its
+// threads start with all of them blocked and a signal (a new window size,
+// Ctrl-Z, SIGTERM) always reaches the thread that reads the keys and
+// rescues the work; held back for the moment of a drawing, it arrives right
+// after. Signals of a fault in the code itself stay open: blocked, they
+// would end the program without its rescue.
+class SignalsKeptFromPictureThreads {
+ public:
+  SignalsKeptFromPictureThreads() {
+    sigset_t held;
+    sigfillset(&held);
+    for (int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS}) sigdelset(&held, fault);
+    pthread_sigmask(SIG_BLOCK, &held, &before_);
+  }
+  ~SignalsKeptFromPictureThreads() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  SignalsKeptFromPictureThreads(const SignalsKeptFromPictureThreads&) = delete;
+  SignalsKeptFromPictureThreads& operator=(const SignalsKeptFromPictureThreads&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
 // The cells a picture is drawn over: from the terminal's top-left corner to
 // the 80 x 25 screen's bottom-right one, wherever the screen stands.
 struct CanvasCells {
@@ -256,6 +282,7 @@ ScreenPixels ScreenPixelsFor(PictureMode mode, CellSize cell, const Picture& pic
 }  // namespace
 
 std::string TerminalPictures::Render(const Picture& picture, int cellWidth, int cellHeight, int left, int top) const {
+  const SignalsKeptFromPictureThreads keptFromThreads;
   const Chafa& c = *chafa_;
   if (picture.Width <= 0 || picture.Height <= 0) return {};
   const CellSize cell{std::max(cellWidth, 1), std::max(cellHeight, 1)};

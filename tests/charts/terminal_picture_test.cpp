@@ -1,10 +1,17 @@
 #include "common/terminal_picture.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "charts/graphics_screen.h"
 #include "charts/pie_chart.h"
@@ -252,6 +259,37 @@ TEST(TerminalPictures, OnALargerTerminalThePictureStandsWhereTheScreenDoes) {
   // Sixels cover the terminal from its corner to the screen's far edge.
   const TerminalPictures sixels(DescribePictureTerminal(256, GraphicsAnswers{true, true, false}));
   EXPECT_NE(sixels.Render(pie, 6, 13, 10, 2).find("\"1;1;540;348"), std::string::npos);
+}
+
+// The signal masks of the process's threads other than the calling one, as
+// the kernel keeps them (SigBlk of /proc/self/task/N/status).
+std::vector<unsigned long long> OtherThreadsBlockedSignals() {
+  std::vector<unsigned long long> masks;
+  const std::string self = std::to_string(syscall(SYS_gettid));
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    if (task.path().filename() == self) continue;
+    std::ifstream status(task.path() / "status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.rfind("SigBlk:", 0) == 0) masks.push_back(std::stoull(line.substr(7), nullptr, 16));
+    }
+  }
+  return masks;
+}
+
+TEST(TerminalPictures, TheDrawingThreadsLeaveEverySignalToTheThreadThatReadsTheKeys) {
+  TerminalEnvironment environment("xterm-256color");
+  const TerminalPictures pictures(DescribePictureTerminal(256, GraphicsAnswers{true, false, false}));
+  ASSERT_FALSE(pictures.Render(PieOfANewProject(), 8, 16).empty());
+  const auto bit = [](int signal) { return 1ULL << (signal - 1); };
+  for (unsigned long long mask : OtherThreadsBlockedSignals()) {
+    for (int signal : {SIGWINCH, SIGTERM, SIGHUP, SIGINT, SIGTSTP, SIGCONT}) {
+      EXPECT_NE(mask & bit(signal), 0u) << "a drawing thread would take signal " << signal;
+    }
+  }
+  // This thread's own mask is as it was.
+  sigset_t now;
+  pthread_sigmask(SIG_BLOCK, nullptr, &now);
+  EXPECT_FALSE(sigismember(&now, SIGWINCH));
 }
 
 }  // namespace
