@@ -1,7 +1,6 @@
 #include "common/key_wait_announcer.h"
 
 #include <errno.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 
@@ -54,22 +53,6 @@ void AnnounceKeyWait(std::int64_t kind, std::int64_t checkedAtNs) {
   // A full listener loses the record; one that has gone ends the
   // announcing. Either way the program goes on as if nobody had asked.
   if (send(socket, &record, sizeof record, MSG_DONTWAIT | MSG_NOSIGNAL) < 0 && errno != EAGAIN) socket = -1;
-}
-
-bool AwaitKeyOrQuestion(int input, const sigset_t* whileWaiting) {
-  int& socket = AnnouncingSocket();
-  if (socket < 0) return false;
-  pollfd watch[2] = {{input, POLLIN, 0}, {socket, POLLIN, 0}};
-  if (ppoll(watch, 2, nullptr, whileWaiting) < 0) return errno == EINTR;
-  if (watch[0].revents != 0) return false;
-  if (watch[1].revents & (POLLHUP | POLLERR)) {
-    socket = -1;
-    return false;
-  }
-  char question[64];
-  while (recv(socket, question, sizeof question, MSG_DONTWAIT) > 0) {
-  }
-  return true;
 }
 
 }  // namespace kovra

@@ -1,6 +1,4 @@
 #pragma once
-#include <signal.h>
-
 #include <cstdint>
 
 namespace kovra {
@@ -30,21 +28,11 @@ inline constexpr std::int64_t kTerminalHandedToChild = 2;
 // ends, while keys typed meanwhile wait.
 inline constexpr std::int64_t kPausing = 3;
 
-// The harness cannot tell a key wait that began just before its keys were
-// written from one that began just after; it then sends any datagram on
-// the socket, and a program that waits for a key looks again and announces
-// anew (AwaitKeyOrQuestion).
-
 // True when this run announces (the variable names a socket that is open).
 bool KeyWaitsAnnounced();
 std::int64_t MonotonicNanoseconds();
 // Sends one record; nothing when not announcing, and never blocks or
 // raises SIGPIPE when nobody listens any more.
 void AnnounceKeyWait(std::int64_t kind, std::int64_t checkedAtNs);
-// Blocks until the terminal `input` has something to read (false) or the
-// harness asked to look again (true: the question is taken), with the
-// signal mask `whileWaiting`; a signal caught meanwhile also means to look
-// again (a new size).
-bool AwaitKeyOrQuestion(int input, const sigset_t* whileWaiting);
 
 }  // namespace kovra

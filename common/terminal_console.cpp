@@ -5,7 +5,9 @@
 #endif
 #include <errno.h>
 #include <ncursesw/curses.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -244,30 +246,29 @@ class TerminalBackend : public ConsoleBackend {
 
   // Blocks for the next key. In test runs (key_wait_announcer.h) the wait is
   // announced first, once no key is left to read: what was sent before the
-  // look has been taken and its screen drawn.
+  // look has been taken and its screen drawn. The wait is then the
+  // backend's own and looks again now and then: a new size signalled just
+  // before it (or taken by another thread of the process, the picture
+  // library's) would be missed by the terminal library's read until the
+  // next key, and the look takes it up.
   static int WaitForKey(wint_t* ch) {
-    while (KeyWaitsAnnounced()) {
-      // A new size that came between the look and the wait would go unseen
-      // until the next key: it is held back until the wait lets it in.
-      sigset_t newSize;
-      sigset_t before;
-      sigemptyset(&newSize);
-      sigaddset(&newSize, SIGWINCH);
-      sigprocmask(SIG_BLOCK, &newSize, &before);
+    if (!KeyWaitsAnnounced()) return get_wch(ch);
+    bool announce = true;
+    for (;;) {
       const std::int64_t lookedAt = MonotonicNanoseconds();
       timeout(0);
       const int kind = get_wch(ch);
       timeout(-1);
-      bool lookAgain = false;
-      if (kind == ERR) {
-        AnnounceKeyWait(kWaitingForKey, lookedAt);
-        lookAgain = AwaitKeyOrQuestion(fileno(stdin), &before);
-      }
-      sigprocmask(SIG_SETMASK, &before, nullptr);
       if (kind != ERR) return kind;
-      if (!lookAgain) break;
+      if (announce) AnnounceKeyWait(kWaitingForKey, lookedAt);
+      constexpr int kLookAgainMs = 50;
+      pollfd input{fileno(stdin), POLLIN, 0};
+      const int ready = poll(&input, 1, kLookAgainMs);
+      if (ready > 0 && (input.revents & POLLIN) == 0) return get_wch(ch);  // the terminal is gone: the read says so
+      // A wake by a signal (a continue after a stop) may have drawn the
+      // screen anew: that wait is announced again.
+      announce = ready != 0;
     }
-    return get_wch(ch);
   }
 
   void NamedKey(int code) {

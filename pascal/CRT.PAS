@@ -151,6 +151,7 @@ VAR
 
   { Set by the signal handlers, taken up by the next drawing. }
   SIZE_CHANGED: LONGINT;
+  SIZES_TAKEN: LONGINT;     { new sizes the drawing has taken up }
 
   OUT_BUFFER: ARRAY[0..16383] OF CHAR;
   OUT_LENGTH: INTEGER;
@@ -309,6 +310,7 @@ BEGIN
   IF SIZE_CHANGED <> 0 THEN
   BEGIN
     SIZE_CHANGED := 0;
+    INC(SIZES_TAKEN);
     READ_TERMINAL_SIZE;
     SHOWN_VALID := FALSE;
     REQUEST_SHOWN := FALSE;
@@ -701,8 +703,8 @@ END;
   datagram socket as "<descriptor>:<inode>" in KEY_WAIT_SOCKET_VARIABLE;
   the program then sends a record (the CLOCK_MONOTONIC time in nanoseconds
   of its last look for keys, and what it waits for) just before it blocks
-  for a key, and when a delay begins. Any datagram back asks it to look for
-  keys again. Without the variable nothing is sent. }
+  for a key, and when a delay begins. Without the variable nothing is
+  sent. }
 
 TYPE
   TKEY_WAIT_RECORD = PACKED RECORD
@@ -714,18 +716,12 @@ CONST
   MSG_DONTWAIT = $40;
   MSG_NOSIGNAL = $4000;
 
-{ One datagram sent or taken, never waiting and never raising SIGPIPE: the
-  system calls themselves, as the terminal's own unit needs nothing more. }
+{ One datagram sent, never waiting and never raising SIGPIPE: the system
+  call itself, as the terminal's own unit needs nothing more. }
 FUNCTION SEND_DATAGRAM(SOCKET: LONGINT; DATA: POINTER; LENGTH: LONGINT): INT64;
 BEGIN
   SEND_DATAGRAM := DO_SYSCALL(SYSCALL_NR_SENDTO, TSYSPARAM(SOCKET), TSYSPARAM(DATA), TSYSPARAM(LENGTH),
                               TSYSPARAM(MSG_DONTWAIT OR MSG_NOSIGNAL), 0, 0);
-END;
-
-FUNCTION TAKE_DATAGRAM(SOCKET: LONGINT; DATA: POINTER; LENGTH: LONGINT): INT64;
-BEGIN
-  TAKE_DATAGRAM := DO_SYSCALL(SYSCALL_NR_RECVFROM, TSYSPARAM(SOCKET), TSYSPARAM(DATA), TSYSPARAM(LENGTH),
-                              TSYSPARAM(MSG_DONTWAIT), 0, 0);
 END;
 
 FUNCTION NOW_NS: INT64;
@@ -767,40 +763,26 @@ BEGIN
     KEY_WAIT_SOCKET := -1;
 END;
 
-{ Waits until standard input has something to read (FALSE) or the harness
-  asks to look again (TRUE: the question is taken). }
-FUNCTION AWAIT_KEY_OR_QUESTION: BOOLEAN;
-VAR WATCHED: TFDSET;
-    QUESTION: ARRAY[0..63] OF CHAR;
-BEGIN
-  AWAIT_KEY_OR_QUESTION := FALSE;
-  FPFD_ZERO(WATCHED);
-  FPFD_SET(0, WATCHED);
-  FPFD_SET(KEY_WAIT_SOCKET, WATCHED);
-  IF FPSELECT(KEY_WAIT_SOCKET + 1, @WATCHED, NIL, NIL, NIL) < 0 THEN EXIT(FPGETERRNO = ESYSEINTR);
-  IF FPFD_ISSET(0, WATCHED) = 1 THEN EXIT;
-  IF TAKE_DATAGRAM(KEY_WAIT_SOCKET, @QUESTION, SIZEOF(QUESTION)) <= 0 THEN
-  BEGIN
-    KEY_WAIT_SOCKET := -1;
-    EXIT;
-  END;
-  WHILE TAKE_DATAGRAM(KEY_WAIT_SOCKET, @QUESTION, SIZEOF(QUESTION)) > 0 DO;
-  AWAIT_KEY_OR_QUESTION := TRUE;
-END;
-
 { Before a wait for a key: in test runs, once no key is left to read, the
-  wait is announced. }
+  wait is announced, and then waited out here: a new size signalled just
+  before a wait without end would only be drawn with the next key, so the
+  wait looks at the size now and then, and announces itself again once the
+  new size is drawn. }
 PROCEDURE ANNOUNCE_WAIT_FOR_KEY;
+CONST SIZE_LOOK_MS = 50;
 VAR LOOKED_AT: INT64;
+    TAKEN: LONGINT;
 BEGIN
-  WHILE KEY_WAIT_SOCKET >= 0 DO
-  BEGIN
+  IF KEY_WAIT_SOCKET < 0 THEN EXIT;
+  REPEAT
     LOOKED_AT := NOW_NS;
     IF INPUT_READY(0) THEN EXIT;
     ANNOUNCE_KEY_WAIT(KEY_WAIT_WAITING_FOR_KEY, LOOKED_AT);
-    IF NOT AWAIT_KEY_OR_QUESTION THEN EXIT;
-    IF SIZE_CHANGED <> 0 THEN PRESENT;
-  END;
+    TAKEN := SIZES_TAKEN;
+    REPEAT
+      IF SIZE_CHANGED <> 0 THEN PRESENT;
+    UNTIL (SIZES_TAKEN <> TAKEN) OR INPUT_READY(SIZE_LOOK_MS);
+  UNTIL FALSE;
 END;
 
 { Reads what standard input has into RAW_INPUT; FALSE when nothing came
@@ -1169,6 +1151,7 @@ BEGIN
   RAW_TAIL := 0;
   READ_BACK := '';
   SIZE_CHANGED := 0;
+  SIZES_TAKEN := 0;
   OUTPUT_GONE := FALSE;
   KEY_WAIT_SOCKET := NAMED_KEY_WAIT_SOCKET;
   CLRSCR;

@@ -23,13 +23,12 @@ TEST_F(Settle, EndsOnlyWhenEveryKeySentIsShown) {
   }
 }
 
-// A wait announced before the harness's last keys or start is not taken
-// for the program's answer to them: the harness asks, and the program's
-// second look ends the wait.
-TEST_F(Settle, AStaleWaitIsAskedAgain) {
+// A wait that began before the harness's last keys or its start is not
+// taken for the program's answer to them.
+TEST_F(Settle, AWaitThatBeganBeforeIsNotTaken) {
   Launch({E2E_STALE_WAIT_PROBE});
   ASSERT_TRUE(terminal.WaitUntilSettled());
-  EXPECT_TRUE(terminal.ScreenContains("ASKED"));
+  EXPECT_TRUE(terminal.ScreenContains("LOOKED AGAIN"));
   terminal.SendText("x\r");  // a line: the probe reads its terminal as it was given
   const auto status = terminal.WaitExit();
   ASSERT_TRUE(status.has_value());

@@ -260,7 +260,7 @@ void PtyTerminal::SpawnChild(const StartOptions& options) {
   winsize size{};
   size.ws_row = static_cast<unsigned short>(rows_);
   size.ws_col = static_cast<unsigned short>(columns_);
-  lastPokeNs_ = pokeStartedNs_ = MonotonicNs();
+  pokeStartedNs_ = MonotonicNs();
   pid_ = forkpty(&master_, nullptr, nullptr, &size);
   if (pid_ < 0) {
     int error = errno;
@@ -389,7 +389,6 @@ void PtyTerminal::WritePending() {
 
 void PtyTerminal::Poke(std::int64_t startedNs) {
   pokeStartedNs_ = startedNs;
-  lastPokeNs_ = MonotonicNs();
   settled_ = false;
 }
 
@@ -417,22 +416,12 @@ void PtyTerminal::ReadKeyWaits() {
     if (record.kind == kTerminalHandedToChild) {
       readerAnnounces_ = false;
       settled_ = false;
-    } else if (record.kind == kPausing) {
+    } else if (record.kind == kWaitingForKey || record.kind == kPausing) {
       readerAnnounces_ = true;
-      // The program reads no keys while it pauses: one that began after the
-      // last keys started on their way shows what they brought.
+      // A program that looked for keys before the last ones started on
+      // their way waits no more: they woke it, and it announces again when
+      // it is done with them.
       if (record.checkedAtNs > pokeStartedNs_) settled_ = true;
-    } else if (record.kind == kWaitingForKey) {
-      readerAnnounces_ = true;
-      if (record.checkedAtNs > lastPokeNs_) {
-        settled_ = true;
-      } else {
-        // The program looked before the last keys were written had been
-        // noted: they may have woken it, or arrived just after it had
-        // taken what came before them. Asked, it looks again.
-        const char question = '?';
-        send(keyWaits_, &question, 1, MSG_DONTWAIT | MSG_NOSIGNAL);
-      }
     }
   }
 }

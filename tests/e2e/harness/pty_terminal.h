@@ -168,8 +168,8 @@ class PtyTerminal {
   std::size_t Service(Milliseconds wait);
   void WritePending();
   // Notes that the program was given something to act on (keys, a signal,
-  // a new size) from `startedNs` until now: a wait it announced before is
-  // over.
+  // a new size) from `startedNs` on: a wait it announced as begun before
+  // then is over.
   void Poke(std::int64_t startedNs);
   void ReadKeyWaits();
   void DeliverPending();
@@ -191,9 +191,8 @@ class PtyTerminal {
   int master_ = -1;
   int keyWaits_ = -1;               // the harness's end of the announcing socket
   std::int64_t pokeStartedNs_ = 0;  // CLOCK_MONOTONIC, as the program's records
-  std::int64_t lastPokeNs_ = 0;
-  bool readerAnnounces_ = false;  // the last key reader heard from announces its waits
-  bool settled_ = false;          // it announced a wait, and nothing was sent since
+  bool readerAnnounces_ = false;    // the last key reader heard from announces its waits
+  bool settled_ = false;            // it announced a wait, and nothing was sent since
   pid_t pid_ = -1;
   bool masterClosed_ = false;
   std::optional<ExitStatus> exit_;
