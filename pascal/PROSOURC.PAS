@@ -40,7 +40,8 @@ PROCEDURE PAUSE;
   most LEN characters: what is typed overwrites; Backspace and Left move
   back, Right and End forward over the old text, Home to its start; Enter
   ends, keeping the text up to the cursor. Enter alone keeps the old
-  value and a single blank empties the field. Backspace at the start, and
+  value, as does leaving an old value wider than the field without typing,
+  and a single blank empties the field. Backspace at the start, and
   a character typed into a full field, beep; the latter also ends it.
   When it returns, the field on the screen shows the text it keeps, the
   rest of the old text blanked. }
@@ -263,7 +264,10 @@ BEGIN
 
   IF (POS = MAX_LEN + 1) AND NOT ENTERED THEN WRITE(BELL);
   NEW_LEN := POS - 1;
-  IF (NEW_LEN = 0) AND (OLD_LEN > 0) THEN
+  { Enter alone keeps the old value; so does leaving an old value wider
+    than the field without typing: no place of the cursor in the field
+    can have meant to cut it. }
+  IF ((NEW_LEN = 0) AND (OLD_LEN > 0)) OR (NOT TYPED AND (LENGTH(OLD) > MAX_LEN)) THEN
     S := OLD
   ELSE
   BEGIN

@@ -273,7 +273,7 @@ TEST_F(GeneratedSystem, MenusEntryBrowseAndReportInATerminal) {
 
 // Values edited in place, as a user corrects a record before answering
 // yes: a shorter text over a longer one, a number that is no number, and a
-// REAL price left with End and Enter. The screen shows what is kept, and
+// REAL price left with End and Enter, once wider than its field. The screen shows what is kept, and
 // the price keeps every digit typed.
 TEST_F(GeneratedSystem, AFieldShowsWhatIsKeptAndAPriceLeftAsItWasKeepsItsValue) {
   StartOrderSystem();
@@ -296,6 +296,16 @@ TEST_F(GeneratedSystem, AFieldShowsWhatIsKeptAndAPriceLeftAsItWasKeepsItsValue) 
   EXPECT_EQ(terminal.TextAt(20, 4, 20), "Joyce               ");
   EXPECT_EQ(terminal.TextAt(20, 5, 4), "1   ");
   EXPECT_EQ(terminal.TextAt(20, 6, 8), "x       ");
+  terminal.SendText("n");
+  // A price whose text with its decimals is wider than the field's eight
+  // characters, left with End and Enter: kept whole.
+  terminal.SendText("\r\r9999999\r\r");
+  check();
+  terminal.SendText("\r\r");
+  terminal.SendKey(Key::End);
+  terminal.SendText("\r\r");
+  ASSERT_TRUE(SeeAt(25, 25, "ABOVE DATA CORRECT (Y/N) ?"));
+  EXPECT_EQ(terminal.TextAt(20, 6, 11), "9999999.00 ");
   terminal.SendText("n");
   terminal.SendText("\r\r1234.567\r\r");
   check();

@@ -70,6 +70,10 @@ const std::vector<EditCase> kEdits = {
     {"", 10, "\x08Q\r", "[Q] 1"},
     // The length is the field's at most.
     {"", 40, "ABCDEFGHIJK", "[ABCDEFGHIJ] 10"},
+    // An old value wider than the edit: kept whole when left without
+    // typing, cut to what was typed otherwise.
+    {"HELLO", 3, kEnd + "\r", "[HELLO] 5"},
+    {"HELLO", 3, "J\r", "[J] 1"},
 };
 
 std::string EditProgram() {
