@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "common/cp437.h"
 #include "common/terminal_rescue.h"
 
 namespace kovra {
@@ -33,18 +34,14 @@ const char* ActionWords(FileAction action) {
   return "using";
 }
 
-// A file name can come from what the user typed or from a data file: its
-// bytes must not reach the terminal as control sequences.
+// A file name can come from what the user typed or from a data file: it is
+// shown as the screens show it, every byte as its code page 437 glyph, so
+// that none reaches the terminal as a control sequence.
 std::string Printable(std::string_view text) {
   std::string out;
   for (unsigned char c : text) {
-    if (c >= 0x20 && c < 0x7F && c != '\\') {
-      out += static_cast<char>(c);
-    } else {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-      out += escaped;
-    }
+    char glyph[3];
+    out.append(glyph, Cp437GlyphUtf8(c, glyph));
   }
   return out;
 }

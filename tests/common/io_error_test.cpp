@@ -44,9 +44,11 @@ TEST(RuntimeIoErrorDeathTest, RestoresTheTerminalThenReportsAndExitsWithTheNumbe
   SetTerminalRestoreHook(nullptr);
 }
 
-TEST(RuntimeIoErrorDeathTest, ControlBytesOfTheFileNameDoNotReachTheTerminal) {
+TEST(RuntimeIoErrorDeathTest, TheFileNameIsShownAsTheScreensShowIt) {
+  // Esc and byte 155 as their code page 437 glyphs, an arrow and a cent
+  // sign: no control sequence reaches the terminal.
   EXPECT_EXIT(RuntimeIoError(2, FileAction::Open, "A\x1B[2J\x9B.TKN", "gone"), ::testing::ExitedWithCode(2),
-              "While opening A\\\\x1B\\[2J\\\\x9B\\.TKN: gone\n$");
+              "While opening A\xE2\x86\x90\\[2J\xC2\xA2\\.TKN: gone\n$");
 }
 
 }  // namespace
