@@ -92,8 +92,15 @@ void Console::TextColor(int colour) {
 void Console::TextBackground(int colour) { attr_ = static_cast<std::uint8_t>((attr_ & 0x8F) | ((colour & 0x07) << 4)); }
 
 char Console::ReadKey() {
+  for (;;) {
+    const ConsoleEvent event = ReadEvent();
+    if (event.kind == ConsoleEvent::Kind::Key) return static_cast<char>(event.code);
+  }
+}
+
+ConsoleEvent Console::ReadEvent() {
   Flush();
-  return static_cast<char>(backend_->NextKeyCode());
+  return backend_->NextEvent();
 }
 
 void Console::Delay(int milliseconds) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/picture.h"
 
@@ -22,15 +23,33 @@ struct ScreenCell {
 };
 using ScreenBuffer = std::array<ScreenCell, ScreenColumns * ScreenRows>;
 
+// One thing from the keyboard or the mouse, in the order they came: a key
+// code (a character, or 0 followed in the next event by a scan code), a
+// click of the left button on a cell of the screen, or a text pasted into
+// the terminal. The mouse wheel comes as the Up and Down keys.
+struct ConsoleEvent {
+  enum class Kind { Key, Click, Paste };
+  Kind kind = Kind::Key;
+  std::uint8_t code = 0;  // Key
+  int column = 0;         // Click: the cell, 1-based
+  int row = 0;
+  std::string text;  // Paste: code page 437 bytes, up to the first line end
+  bool cut = false;  // Paste: characters without a code page 437 form were left out
+
+  static ConsoleEvent KeyCode(std::uint8_t code) { return {Kind::Key, code, 0, 0, {}, false}; }
+  static ConsoleEvent Click(int column, int row) { return {Kind::Click, 0, column, row, {}, false}; }
+  static ConsoleEvent Pasted(std::string cp437, bool cut) { return {Kind::Paste, 0, 0, 0, std::move(cp437), cut}; }
+};
+
 // Where the screen really goes: a terminal, or a script for tests.
 class ConsoleBackend {
  public:
   virtual ~ConsoleBackend() = default;
   // Shows the buffer with the cursor at (column, row), 1-based.
   virtual void Present(const ScreenBuffer& cells, int column, int row) = 0;
-  // The next key code: a character, or 0 followed (on the next call) by a
-  // scan code for an extended key.
-  virtual std::uint8_t NextKeyCode() = 0;
+  // The next key code (a character, or 0 followed on the next call by a
+  // scan code for an extended key), click or paste.
+  virtual ConsoleEvent NextEvent() = 0;
   virtual void Bell() = 0;
   virtual void Delay(int milliseconds) = 0;
   // Hands the terminal to a child program and takes it back afterwards.
@@ -79,8 +98,11 @@ class Console {
   int Foreground() const { return attr_ & 0x0F; }
   int Background() const { return (attr_ >> 4) & 0x07; }
 
-  // Reads one key code without echo (see ConsoleBackend::NextKeyCode).
+  // Reads one key code without echo (see ConsoleBackend::NextEvent);
+  // clicks and pastes before it are passed over.
   char ReadKey();
+  // Reads the next key code, click or paste.
+  ConsoleEvent ReadEvent();
   void Delay(int milliseconds);
   void Flush();
 

@@ -5,26 +5,35 @@
 namespace kovra {
 
 ScriptedBackend& ScriptedBackend::Text(std::string_view keys) {
-  for (char ch : keys) keys_.push_back(static_cast<std::uint8_t>(ch));
+  for (char ch : keys) Key(static_cast<std::uint8_t>(ch));
   return *this;
 }
 
 ScriptedBackend& ScriptedBackend::Key(std::uint8_t code) {
-  keys_.push_back(code);
+  events_.push_back(ConsoleEvent::KeyCode(code));
   return *this;
 }
 
 ScriptedBackend& ScriptedBackend::Extended(std::uint8_t scanCode) {
-  keys_.push_back(0);
-  keys_.push_back(scanCode);
+  Key(0);
+  return Key(scanCode);
+}
+
+ScriptedBackend& ScriptedBackend::Click(int column, int row) {
+  events_.push_back(ConsoleEvent::Click(column, row));
   return *this;
 }
 
-std::uint8_t ScriptedBackend::NextKeyCode() {
-  if (keys_.empty()) throw ScriptExhausted();
-  std::uint8_t code = keys_.front();
-  keys_.pop_front();
-  return code;
+ScriptedBackend& ScriptedBackend::Paste(std::string_view cp437, bool cut) {
+  events_.push_back(ConsoleEvent::Pasted(std::string(cp437), cut));
+  return *this;
+}
+
+ConsoleEvent ScriptedBackend::NextEvent() {
+  if (events_.empty()) throw ScriptExhausted();
+  ConsoleEvent event = std::move(events_.front());
+  events_.pop_front();
+  return event;
 }
 
 bool ScriptedBackend::ShowPicture(const Picture& picture) {

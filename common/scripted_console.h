@@ -23,9 +23,14 @@ class ScriptedBackend : public ConsoleBackend {
   ScriptedBackend& Extended(std::uint8_t scanCode);
   ScriptedBackend& Enter() { return Key(13); }
   ScriptedBackend& Escape() { return Key(27); }
+  // A click of the left button on the cell (column, row), 1-based.
+  ScriptedBackend& Click(int column, int row);
+  // A paste of code page 437 text; `cut` as the terminal backend sets it
+  // when characters without a code page 437 form were left out.
+  ScriptedBackend& Paste(std::string_view cp437, bool cut = false);
 
   void Present(const ScreenBuffer&, int, int) override {}
-  std::uint8_t NextKeyCode() override;
+  ConsoleEvent NextEvent() override;
   void Bell() override { ++bells_; }
   void Delay(int milliseconds) override { delayed_ += milliseconds; }
   void Suspend() override { ++suspends_; }
@@ -41,7 +46,8 @@ class ScriptedBackend : public ConsoleBackend {
   int Suspends() const { return suspends_; }
   bool BreakCheck() const { return breakCheck_; }
   int PrintedRows() const { return printedRows_; }
-  std::size_t KeysLeft() const { return keys_.size(); }
+  // Keys, clicks and pastes not read yet.
+  std::size_t KeysLeft() const { return events_.size(); }
   // Pictures shown so far, the last of them, and whether one is up now.
   int PicturesShown() const { return picturesShown_; }
   const Picture& LastPicture() const { return lastPicture_; }
@@ -50,7 +56,7 @@ class ScriptedBackend : public ConsoleBackend {
   void RefusePictures() { refusePictures_ = true; }
 
  private:
-  std::deque<std::uint8_t> keys_;
+  std::deque<ConsoleEvent> events_;
   int bells_ = 0;
   int delayed_ = 0;
   int suspends_ = 0;

@@ -39,11 +39,32 @@ constexpr int kEscapeWaitMs = 25;
 constexpr std::chrono::milliseconds kGraphicsQueryTimeLimit{200};
 
 // The terminal modes the workbench runs in, switched on with the full
-// screen and given back with it: xterm sends Alt with a key as Esc and the
-// key (its own default, an eight-bit character, cannot be told from a
-// typed letter such as "ã"); the mode as it was is saved and restored.
-constexpr std::string_view kModesOn = "\x1b[?1036s\x1b[?1036h";
-constexpr std::string_view kModesOff = "\x1b[?1036r";
+// screen and given back with it:
+// - xterm sends Alt with a key as Esc and the key (its own default, an
+//   eight-bit character, cannot be told from a typed letter such as "ã");
+//   the mode as it was is saved and restored;
+// - a paste comes bracketed, so that it is not taken for typed keys;
+// - the mouse's clicks and wheel are reported (in the SGR form), unless
+//   KOVRA_NO_MOUSE is set: then the terminal keeps its own text selection.
+constexpr std::string_view kAltModeOn = "\x1b[?1036s\x1b[?1036h";
+constexpr std::string_view kAltModeOff = "\x1b[?1036r";
+constexpr std::string_view kPasteModeOn = "\x1b[?2004h";
+constexpr std::string_view kPasteModeOff = "\x1b[?2004l";
+constexpr std::string_view kMouseModeOn = "\x1b[?1000h\x1b[?1006h";
+constexpr std::string_view kMouseModeOff = "\x1b[?1006l\x1b[?1000l";
+
+bool MouseWanted() {
+  const char* noMouse = std::getenv("KOVRA_NO_MOUSE");
+  return noMouse == nullptr || noMouse[0] == '\0';
+}
+
+std::string ModesOn() {
+  return std::string(kAltModeOn) + std::string(kPasteModeOn) + (MouseWanted() ? std::string(kMouseModeOn) : "");
+}
+
+std::string ModesOff() {
+  return (MouseWanted() ? std::string(kMouseModeOff) : "") + std::string(kPasteModeOff) + std::string(kAltModeOff);
+}
 
 void WriteOut(std::string_view bytes) {
   std::fwrite(bytes.data(), 1, bytes.size(), stdout);
@@ -74,11 +95,11 @@ class TerminalBackend : public ConsoleBackend {
     if (active_) painter_.Paint(cells, column, row);
   }
 
-  std::uint8_t NextKeyCode() override {
+  ConsoleEvent NextEvent() override {
     while (pending_.empty()) ReadTerminalKey();
-    std::uint8_t code = pending_.front();
+    ConsoleEvent event = std::move(pending_.front());
     pending_.pop_front();
-    return code;
+    return event;
   }
 
   void Bell() override {
@@ -97,7 +118,7 @@ class TerminalBackend : public ConsoleBackend {
     if (!active_) return;
     AnnounceKeyWait(kTerminalHandedToChild, MonotonicNanoseconds());
     def_prog_mode();
-    WriteOut(kModesOff);
+    WriteOut(ModesOff());
     endwin();
     SetFullScreenUp(false);
     std::fflush(stdout);
@@ -105,7 +126,7 @@ class TerminalBackend : public ConsoleBackend {
 
   void Resume() override {
     reset_prog_mode();
-    WriteOut(kModesOn);
+    WriteOut(ModesOn());
     SetFullScreenUp(true);
     painter_.Repaint();
   }
@@ -135,7 +156,7 @@ class TerminalBackend : public ConsoleBackend {
   void Restore() override {
     if (!active_) return;
     active_ = false;
-    WriteOut(kModesOff);
+    WriteOut(ModesOff());
     endwin();
     SetFullScreenUp(false);
     std::fflush(stdout);
@@ -167,9 +188,9 @@ class TerminalBackend : public ConsoleBackend {
     intrflush(stdscr, FALSE);
     painter_.PrepareColours(!NoColourAsked());
     LeaveSequencesToTheDecoder();
-    PrepareFullScreenExit(std::string(kModesOff) + Capabilities({"rmkx", "rmcup", "sgr0", "cnorm"}) + "\r\n");
-    PrepareFullScreenEntry(Capabilities({"smcup", "smkx"}) + std::string(kModesOn));
-    WriteOut(kModesOn);
+    PrepareFullScreenExit(ModesOff() + Capabilities({"rmkx", "rmcup", "sgr0", "cnorm"}) + "\r\n");
+    PrepareFullScreenEntry(Capabilities({"smcup", "smkx"}) + ModesOn());
+    WriteOut(ModesOn());
     // Terminals start at 80 x 24: the terminal is asked once to grow to
     // 25 rows and 80 columns (it keeps more of either); one that does not
     // take the request ignores it, and the enlarge request stays.
@@ -191,6 +212,9 @@ class TerminalBackend : public ConsoleBackend {
   // function keys above F12.
   static void LeaveSequencesToTheDecoder() {
     for (std::string_view sequence : SequencesDecodedByForm()) define_key(std::string(sequence).c_str(), 0);
+    // The mouse's reports, too: the library would read them for a mouse of its own.
+    const std::string mouse = Capabilities({"kmous"});
+    if (!mouse.empty()) define_key(mouse.c_str(), 0);
     for (int number = 13; number <= 63; ++number) {
       const std::string capability = "kf" + std::to_string(number);
       const char* sequence = tigetstr(const_cast<char*>(capability.c_str()));
@@ -231,6 +255,8 @@ class TerminalBackend : public ConsoleBackend {
     if (kind == KEY_CODE_YES) {
       if (ch == KEY_RESIZE) return painter_.Repaint();
       NamedKey(static_cast<int>(ch));
+    } else if (decoder_.Pasting()) {
+      decoder_.Character(static_cast<char32_t>(ch));  // Ctrl-C and Ctrl-Z in a paste are text
     } else if (ch == 3) {
       return CtrlC();
     } else if (ch == 26) {
@@ -297,17 +323,27 @@ class TerminalBackend : public ConsoleBackend {
   }
 
   void TakeDecoded() {
-    const std::vector<std::uint8_t> codes = decoder_.TakeCodes();
+    std::vector<ConsoleEvent> events = decoder_.TakeEvents();
+    const int refused = decoder_.TakeRefusedCharacters();
     // Nothing can be seen on a terminal that is too small: keys are dropped
     // until it is resized.
     if (!painter_.LargeEnough()) return;
-    pending_.insert(pending_.end(), codes.begin(), codes.end());
+    // A typed character that the screen cannot hold beeps, as a full field does.
+    if (refused > 0) Bell();
+    for (ConsoleEvent& event : events) {
+      // A click counts on the screen's own cells only.
+      if (event.kind == ConsoleEvent::Kind::Click &&
+          !painter_.ScreenCellAt(event.column, event.row, event.column, event.row)) {
+        continue;
+      }
+      pending_.push_back(std::move(event));
+    }
   }
 
   TerminalPictureScreen picture_;  // shown in place of the cells while set
   TerminalPainter painter_;
   TerminalKeyDecoder decoder_;
-  std::deque<std::uint8_t> pending_;
+  std::deque<ConsoleEvent> pending_;
   bool active_ = false;
   bool breakCheck_ = false;
 };

@@ -1,7 +1,9 @@
 #include "common/terminal_key_decoder.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <utility>
 
 #include "common/cp437.h"
 #include "common/dos_keys.h"
@@ -13,6 +15,10 @@ constexpr char32_t kEsc = 0x1B;
 // A sequence that has run this long without its final character is not
 // one the keyboard sends; it is dropped rather than held for ever.
 constexpr std::size_t kLongestSequence = 32;
+// What ends a bracketed paste, and how much of a paste is kept (more could
+// go into no field).
+constexpr std::u32string_view kPasteEnd = U"\x1b[201~";
+constexpr std::size_t kLongestPaste = 4096;
 
 enum class EditingKey { Up, Down, Left, Right, Home, End, PgUp, PgDn, Insert, Delete };
 
@@ -31,8 +37,10 @@ Modifiers FromParameter(int parameter) {
 
 // A key as a sequence names it, before the keyboard's codes are looked up.
 struct KeyPress {
-  enum class Kind { None, Character, Scan, Editing, Function, ShiftTab };
+  enum class Kind { None, Character, Scan, Editing, Function, ShiftTab, Click, PasteStart, Refused };
   Kind kind = Kind::None;
+  int column = 0;  // Click: the terminal's cell, 1-based
+  int row = 0;
   std::uint8_t code = 0;  // Character: the code page 437 byte; Scan: the scan code
   EditingKey editing = EditingKey::Up;
   int function = 0;  // 1..12
@@ -49,6 +57,10 @@ KeyPress Function(int number, Modifiers modifiers = {}) {
   return {.kind = KeyPress::Kind::Function, .function = number, .modifiers = modifiers};
 }
 KeyPress ShiftTab() { return {.kind = KeyPress::Kind::ShiftTab, .modifiers = {}}; }
+KeyPress Click(int column, int row) {
+  return {.kind = KeyPress::Kind::Click, .column = column, .row = row, .modifiers = {}};
+}
+KeyPress Only(KeyPress::Kind kind) { return {.kind = kind, .modifiers = {}}; }
 
 KeyPress WithModifiers(KeyPress key, Modifiers modifiers) {
   key.modifiers = modifiers;
@@ -96,24 +108,30 @@ std::uint8_t AltScan(std::uint8_t ch) {
   return ScanCode::AltLetter(static_cast<char>(ch));
 }
 
-void Emit(const KeyPress& key, std::vector<std::uint8_t>& codes) {
+void Emit(const KeyPress& key, std::vector<ConsoleEvent>& events) {
+  auto code = [&](std::uint8_t value) { events.push_back(ConsoleEvent::KeyCode(value)); };
   auto extended = [&](std::uint8_t scan) {
-    codes.push_back(0);
-    codes.push_back(scan);
+    code(0);
+    code(scan);
   };
   const Modifiers& m = key.modifiers;
   switch (key.kind) {
     case KeyPress::Kind::None:
+    case KeyPress::Kind::PasteStart:
+    case KeyPress::Kind::Refused:
+      return;
+    case KeyPress::Kind::Click:
+      events.push_back(ConsoleEvent::Click(key.column, key.row));
       return;
     case KeyPress::Kind::Character:
       if (!m.alt) {
-        codes.push_back(key.code);
+        code(key.code);
       } else if (std::uint8_t scan = AltScan(key.code)) {
         extended(scan);
       } else {
         // Alt has no code of its own here: Esc and the key, as typed.
-        codes.push_back(27);
-        codes.push_back(key.code);
+        code(27);
+        code(key.code);
       }
       return;
     case KeyPress::Kind::Scan:
@@ -146,7 +164,21 @@ KeyPress CharacterKey(char32_t ch) {
   if (ch == 127) return Char(8);  // the Backspace key of most terminals
   if (ch < 0x80) return Char(static_cast<std::uint8_t>(ch));
   const int byte = UnicodeToCp437(ch);
-  return byte > 0 ? Char(static_cast<std::uint8_t>(byte)) : None();
+  return byte > 0 ? Char(static_cast<std::uint8_t>(byte)) : Only(KeyPress::Kind::Refused);
+}
+
+// A mouse report's button and modifier bits: the left button pressed
+// (Shift, Alt, Ctrl alike) is a click, the wheel turned up or down is Up or
+// Down; releases, motion and other buttons give nothing.
+KeyPress MouseKey(int buttons, int column, int row, bool release) {
+  constexpr int kModifierBits = 4 | 8 | 16;
+  constexpr int kMotion = 32;
+  constexpr int kWheel = 64;
+  const int button = buttons & ~kModifierBits;
+  if (release || (button & kMotion)) return None();
+  if (button == kWheel) return Editing(EditingKey::Up);
+  if (button == kWheel + 1) return Editing(EditingKey::Down);
+  return button == 0 ? Click(column, row) : None();
 }
 
 bool IsDigit(char32_t ch) { return ch >= '0' && ch <= '9'; }
@@ -273,6 +305,11 @@ Match MatchCsi(std::u32string_view in, bool paused) {
     if (in.size() == 3) return paused ? Used(3, None()) : Incomplete();
     return Used(4, in[3] >= 'A' && in[3] <= 'E' ? Function(static_cast<int>(in[3] - 'A') + 1) : None());
   }
+  if (in[2] == 'M') {  // the older mouse report: Esc [ M and three characters, each 32 more than its number
+    if (in.size() < 6) return paused ? Used(in.size(), None()) : Incomplete();
+    return Used(6, MouseKey(static_cast<int>(in[3]) - 32, static_cast<int>(in[4]) - 32, static_cast<int>(in[5]) - 32,
+                            (static_cast<int>(in[3]) & 3) == 3 && in[3] < 96));
+  }
   Parameters p;
   std::size_t i = ReadParameters(in, 2, p);
   // rxvt ends its modified keys with $ (Shift), ^ (Ctrl) or @ (both).
@@ -285,7 +322,11 @@ Match MatchCsi(std::u32string_view in, bool paused) {
   const bool isFinal = (final >= 0x40 && final <= 0x7E) || final == '$';
   if (!isFinal) return Used(1, Char(27));  // not a sequence: Esc, then what came
   const std::size_t length = i + 1;
+  if (in[2] == '<' && (final == 'M' || final == 'm')) {  // SGR mouse: Esc [ < buttons ; column ; row M (m: released)
+    return Used(length, MouseKey(p.At(0, 0), p.At(1, 0), p.At(2, 0), final == 'm'));
+  }
   if (p.privateMarker) return Used(length, None());
+  if (final == '~' && p.At(0, 0) == 200) return Used(length, Only(KeyPress::Kind::PasteStart));
   switch (final) {
     case '~':
       return Used(length, WithModifiersIfKey(NumberedKey(p.At(0, 0)), FromParameter(p.At(1, 1))));
@@ -523,11 +564,48 @@ constexpr std::string_view kSequencesDecodedByForm[] = {
 std::span<const std::string_view> SequencesDecodedByForm() { return kSequencesDecodedByForm; }
 
 void TerminalKeyDecoder::Character(char32_t ch) {
+  if (pasting_) return PasteCharacter(ch);
   held_ += ch;
   DecodeHeld(false);
 }
 
+void TerminalKeyDecoder::PasteCharacter(char32_t ch) {
+  if (pasted_.size() < kLongestPaste + kPasteEnd.size()) {
+    pasted_ += ch;
+  } else {
+    // Past what is kept, only the end marker is looked for.
+    pasteTooLong_ = true;
+    pasted_.erase(kLongestPaste, 1);
+    pasted_ += ch;
+  }
+  if (!pasted_.ends_with(kPasteEnd)) return;
+  pasted_.resize(pasted_.size() - kPasteEnd.size());
+  // The text up to the first line end, in code page 437; what has no form
+  // there (a control character, a character the code page lacks) is cut.
+  std::string text;
+  bool cut = std::exchange(pasteTooLong_, false);
+  for (char32_t pastedChar : pasted_.substr(0, std::min(pasted_.size(), kLongestPaste))) {
+    if (pastedChar == '\r' || pastedChar == '\n') break;
+    const int byte = pastedChar < 0x20 || pastedChar == 0x7F ? -1
+                     : pastedChar < 0x80                     ? static_cast<int>(pastedChar)
+                                                             : UnicodeToCp437(pastedChar);
+    if (byte > 0) {
+      text += static_cast<char>(byte);
+    } else {
+      cut = true;
+    }
+  }
+  events_.push_back(ConsoleEvent::Pasted(std::move(text), cut));
+  pasted_.clear();
+  pasting_ = false;
+}
+
 void TerminalKeyDecoder::NamedKey(std::string_view name, std::string_view sequence) {
+  if (pasting_) {
+    // A sequence in the pasted text that the library took for a key.
+    for (char ch : sequence) PasteCharacter(static_cast<unsigned char>(ch));
+    return;
+  }
   KeyPress key = KeyOfName(name);
   if (key.kind == KeyPress::Kind::None) key = KeyOfSequence(sequence);
   // Esc just before a key the library recognised is Alt with that key.
@@ -539,23 +617,43 @@ void TerminalKeyDecoder::NamedKey(std::string_view name, std::string_view sequen
   } else if (alt) {
     key.modifiers.alt = true;
   }
-  Emit(key, codes_);
+  Emit(key, events_);
 }
 
-void TerminalKeyDecoder::Pause() { DecodeHeld(true); }
+void TerminalKeyDecoder::Pause() {
+  if (!pasting_) DecodeHeld(true);
+}
 
-std::vector<std::uint8_t> TerminalKeyDecoder::TakeCodes() {
-  std::vector<std::uint8_t> taken;
-  taken.swap(codes_);
+std::vector<ConsoleEvent> TerminalKeyDecoder::TakeEvents() {
+  std::vector<ConsoleEvent> taken;
+  taken.swap(events_);
   return taken;
 }
+
+std::vector<std::uint8_t> TerminalKeyDecoder::TakeCodes() {
+  std::vector<std::uint8_t> codes;
+  for (const ConsoleEvent& event : TakeEvents()) {
+    if (event.kind == ConsoleEvent::Kind::Key) codes.push_back(event.code);
+  }
+  return codes;
+}
+
+int TerminalKeyDecoder::TakeRefusedCharacters() { return std::exchange(refused_, 0); }
 
 void TerminalKeyDecoder::DecodeHeld(bool paused) {
   while (!held_.empty()) {
     const Match match = MatchKey(held_, paused);
     if (match.incomplete) return;
-    Emit(match.key, codes_);
     held_.erase(0, match.length);
+    if (match.key.kind == KeyPress::Kind::Refused) ++refused_;
+    Emit(match.key, events_);
+    if (match.key.kind == KeyPress::Kind::PasteStart) {
+      // What came with the start of the paste belongs to it.
+      pasting_ = true;
+      const std::u32string rest = std::exchange(held_, {});
+      for (char32_t ch : rest) PasteCharacter(ch);
+      return;
+    }
   }
 }
 

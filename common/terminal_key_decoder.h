@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/console.h"
+
 namespace kovra {
 
 // Turns what a terminal sends for a key into the codes the keyboard service
@@ -24,6 +26,12 @@ namespace kovra {
 // sequence until it is complete, or until the caller tells it that nothing
 // more came within a short wait: that is how a lone Esc is told from Alt
 // with a key (the terminal sends Alt-X as Esc X).
+//
+// The mouse and pastes come the same way: SGR mouse reports (and the older
+// three-byte ones) give clicks of the left button at a place of the
+// terminal and the wheel as Up and Down; a bracketed paste gives its text.
+// A typed character without a code page 437 form gives nothing, and is
+// counted (RefusedCharacters).
 class TerminalKeyDecoder {
  public:
   // One character as the terminal sent it (a Unicode code point).
@@ -37,15 +45,27 @@ class TerminalKeyDecoder {
   void Pause();
 
   // True while the start of a sequence is held: read on with the short wait.
-  bool Waiting() const { return !held_.empty(); }
-  // The key codes decoded so far, in order; they are taken out.
+  bool Waiting() const { return !pasting_ && !held_.empty(); }
+  // True inside a paste: what comes is text until the paste's end.
+  bool Pasting() const { return pasting_; }
+  // What was decoded so far, in order, taken out: key codes, clicks (at the
+  // terminal's column and row, 1-based) and pastes.
+  std::vector<ConsoleEvent> TakeEvents();
+  // The key codes of TakeEvents alone.
   std::vector<std::uint8_t> TakeCodes();
+  // Typed characters without a code page 437 form since the last call.
+  int TakeRefusedCharacters();
 
  private:
   void DecodeHeld(bool paused);
+  void PasteCharacter(char32_t ch);
 
   std::u32string held_;
-  std::vector<std::uint8_t> codes_;
+  std::vector<ConsoleEvent> events_;
+  int refused_ = 0;
+  bool pasting_ = false;
+  std::u32string pasted_;  // the paste so far, with the start of its end marker
+  bool pasteTooLong_ = false;
 };
 
 // Sequences that terminal descriptions name by the key's place or give a

@@ -64,6 +64,12 @@ bool MoveFormCursor(FormCursor& cursor, std::uint8_t code) {
   return true;
 }
 
+bool ClickFormCursor(FormCursor& cursor, int column, int row) {
+  if (column < 1 || column > LastColumn || row < 1 || row > LastRow) return false;
+  cursor = {column, row};
+  return true;
+}
+
 void ShowFormCoordinates(const FormCursor& cursor) {
   Crt().WriteAt(1, 24,
                 "Co-ords= (" + RightAligned(std::to_string(cursor.X), 2) + "," +
@@ -73,10 +79,17 @@ void ShowFormCoordinates(const FormCursor& cursor) {
 void PlaceFormCursor(FormCursor& cursor, const std::function<void()>& moved) {
   for (;;) {
     Crt().GotoXY(cursor.X, cursor.Y);
-    bool extended = false;
-    const auto code = static_cast<std::uint8_t>(ReadKeyExt(extended));
-    if (code == EnterKey) return;
-    if (!MoveFormCursor(cursor, code)) continue;
+    const UserInput input = ReadUserInput();
+    const auto code = static_cast<std::uint8_t>(input.Key);
+    if (input.IsClick()) {
+      if (!ClickFormCursor(cursor, input.Column, input.Row)) continue;
+    } else if (input.IsPaste()) {
+      continue;
+    } else if (code == EnterKey) {
+      return;
+    } else if (!MoveFormCursor(cursor, code)) {
+      continue;
+    }
     ShowFormCoordinates(cursor);
     if (moved) moved();
   }

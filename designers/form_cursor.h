@@ -18,12 +18,17 @@ inline constexpr std::uint8_t TabKey = 9;
 // and keeps it on the form; false, the cursor unmoved, for any other code.
 bool MoveFormCursor(FormCursor& cursor, std::uint8_t code);
 
+// A click on a cell of the form (rows 1..23) puts the cursor there; false,
+// the cursor unmoved, for a click on the status rows.
+bool ClickFormCursor(FormCursor& cursor, int column, int row);
+
 // "Co-ords= (X,Y)." at column 1 of row 24.
 void ShowFormCoordinates(const FormCursor& cursor);
 
 // Places the cursor with the cursor keys until Enter. Keys are taken by
 // their code alone, so a plain character whose code is a cursor key's scan
-// code ("H" is Up) moves the cursor as well. `moved` runs after every move.
+// code ("H" is Up) moves the cursor as well, and so does a click on the
+// form. `moved` runs after every move.
 void PlaceFormCursor(FormCursor& cursor, const std::function<void()>& moved = {});
 
 }  // namespace kovra

@@ -66,8 +66,11 @@ class FormPainter {
     for (;;) {
       rescue_.KeepRecords(tokens_.Tokens());
       Crt().GotoXY(cursor_.X, cursor_.Y);
-      bool extended = false;
-      auto key = static_cast<std::uint8_t>(ReadKeyExt(extended));
+      const UserInput input = ReadUserInput();
+      if (input.IsClick() && ClickFormCursor(cursor_, input.Column, input.Row)) ShowFormCoordinates(cursor_);
+      if (input.Kind != ConsoleEvent::Kind::Key) continue;
+      bool extended = input.Extended;
+      auto key = static_cast<std::uint8_t>(input.Key);
       // A letter or digit adds a text that starts with it.
       std::optional<char> typed;
       if (!extended && IsLetterOrDigit(static_cast<char>(key))) {

@@ -18,11 +18,13 @@ namespace {
 
 constexpr kovra::ProgramDescription kWorkbench = {
     .Name = "kovra",
-    .Usage = "[--no-color]",
+    .Usage = "[--no-color] [--no-mouse]",
     .Summary =
         "The systems analyst's workbench, full screen in the terminal. It works on the files of\n"
         "the folder it is started in.\n",
-    .Options = "  --no-color  send no colour codes (as NO_COLOR does)\n",
+    .Options =
+        "  --no-color  send no colour codes (as NO_COLOR does)\n"
+        "  --no-mouse  leave the mouse to the terminal, for its own text selection\n",
 };
 
 }  // namespace
@@ -35,6 +37,9 @@ int main(int argc, char** argv) {
     if (option == "--no-color") {
       // As NO_COLOR in the environment, for the help viewer as well.
       setenv("NO_COLOR", "1", 1);
+    } else if (option == "--no-mouse") {
+      // The terminal keeps its own text selection, in the help viewer too.
+      setenv("KOVRA_NO_MOUSE", "1", 1);
     } else {
       return RefuseCommandLine(kWorkbench, IsOption(option) ? "unknown option " + std::string(option)
                                                             : "it takes no arguments: it works on the files of the "

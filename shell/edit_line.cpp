@@ -27,7 +27,25 @@ void EditLine(std::uint8_t* bytes, int capacity, int maxLen, std::optional<char>
       extended = false;
       firstKey.reset();
     } else {
-      key = ReadKeyExt(extended);
+      const UserInput input = ReadUserInput();
+      if (input.IsPaste()) {
+        // A paste is typed into the field as far as it goes, without ending
+        // the edit; what does not fit, or has no code page 437 form, beeps once.
+        bool dropped = input.Cut;
+        for (char ch : input.Text) {
+          if (pos >= maxLen) {
+            dropped = true;
+            break;
+          }
+          crt.Write(ch);
+          bytes[++pos] = static_cast<std::uint8_t>(ch);
+        }
+        if (dropped) Beep();
+        continue;
+      }
+      if (input.IsClick()) continue;
+      key = input.Key;
+      extended = input.Extended;
     }
     if (!extended && key == '\b') {
       if (pos >= 1) {

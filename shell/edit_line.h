@@ -13,7 +13,9 @@ namespace kovra {
 // Edits a length-prefixed string in place at the cursor, at most maxLen
 // characters: what is typed overwrites, Enter ends and keeps the text up
 // to the cursor, Enter alone keeps the old value, a single blank clears the
-// field, a character typed into a full field beeps and ends the edit.
+// field, a character typed into a full field beeps and ends the edit. A
+// paste is typed into the field up to its end and its first line end; what
+// does not fit is dropped with one beep, and the edit goes on.
 // `bytes` is the length byte followed by `capacity` character bytes.
 // A `firstKey` is taken as the first key typed: the character key that
 // opened the edit.

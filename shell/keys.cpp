@@ -1,5 +1,7 @@
 #include "shell/keys.h"
 
+#include <utility>
+
 #include "common/console.h"
 #include "common/up_case.h"
 
@@ -10,6 +12,17 @@ char ReadKeyExt(bool& extended) {
   extended = key == 0;
   if (extended) key = Crt().ReadKey();
   return key;
+}
+
+UserInput ReadUserInput() {
+  ConsoleEvent event = Crt().ReadEvent();
+  UserInput input{
+      .Kind = event.kind, .Column = event.column, .Row = event.row, .Text = std::move(event.text), .Cut = event.cut};
+  if (event.kind != ConsoleEvent::Kind::Key) return input;
+  input.Key = static_cast<char>(event.code);
+  input.Extended = event.code == 0;
+  if (input.Extended) input.Key = Crt().ReadKey();
+  return input;
 }
 
 char ReadUpcasedKey(bool& extended) {

@@ -24,6 +24,14 @@ bool ListArrow::Move(char scanCode) {
   return true;
 }
 
+bool ListArrow::MoveToRow(int row) {
+  const int line = row - firstRow_ + 1;
+  if (line < 1 || line > lineCount_) return false;
+  WriteMarker(" ");
+  line_ = line;
+  return true;
+}
+
 void ListArrow::WriteMarker(std::string_view marker) const { Crt().WriteAt(column_, firstRow_ - 1 + line_, marker); }
 
 }  // namespace kovra

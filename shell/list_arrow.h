@@ -18,6 +18,9 @@ class ListArrow {
   // Up and Down blank the marker and move to the line above or below,
   // wrapping round; true when the scan code was one of them.
   bool Move(char scanCode);
+  // A click on the row of a line (any column) blanks the marker and moves
+  // it to that line; true when the row was one of the lines.
+  bool MoveToRow(int row);
 
  private:
   void WriteMarker(std::string_view marker) const;

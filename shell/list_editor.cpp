@@ -4,6 +4,7 @@
 
 #include "common/console.h"
 #include "common/dos_keys.h"
+#include "common/up_case.h"
 #include "shell/keys.h"
 #include "shell/list_arrow.h"
 
@@ -22,8 +23,11 @@ void RunListEditor(const ListEditor& editor) {
   int page = 1;
   for (;;) {
     arrow.Show();
-    bool extended = false;
-    const char key = ReadUpcasedKey(extended);
+    const UserInput input = ReadUserInput();
+    if (input.IsClick()) arrow.MoveToRow(input.Row);
+    if (input.Kind != ConsoleEvent::Kind::Key) continue;
+    const bool extended = input.Extended;
+    const char key = extended ? input.Key : UpCase(input.Key);
     if (!extended && key == 'X') break;
     if (extended && arrow.Move(key)) continue;
     if (extended && editor.Pages > 1 && TurnsPage(key)) {

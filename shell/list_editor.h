@@ -37,7 +37,8 @@ struct ListEditor {
 // the current colours and reads a key: Up and Down blank it and move it
 // round the lines of the page, PgUp and PgDn turn the pages round (with
 // more than one page), a key of Keys runs its action, X leaves (text colour
-// 15 afterwards); every other key does nothing.
+// 15 afterwards); every other key does nothing. A click on a line moves the
+// marker there; the wheel is Up and Down.
 void RunListEditor(const ListEditor& editor);
 
 }  // namespace kovra

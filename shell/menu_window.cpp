@@ -6,11 +6,27 @@
 #include "common/console.h"
 #include "common/dos_keys.h"
 #include "common/up_case.h"
+#include "shell/keys.h"
 
 namespace kovra {
 namespace {
 
 int ItemColumn(const MenuTable& menu) { return 41 - menu.Width / 2; }
+
+// The text of item i (1-based) as the menu shows it, from ItemColumn + 2.
+std::string ItemLine(const MenuTable& menu, int i) {
+  return std::string(1, menu.HotKeys[i - 1]) + " - " + menu.Items[i - 1].str();
+}
+
+// The item whose line holds the clicked cell, 1-based, or 0.
+int ClickedItem(const MenuTable& menu, int column, int row) {
+  const int i = row - 8;
+  if (i < 1 || i > UsableItemCount(menu)) return 0;
+  std::string line = ItemLine(menu, i);
+  line.erase(line.find_last_not_of(' ') + 1);
+  const int first = ItemColumn(menu) + 2;
+  return column >= first && column < first + static_cast<int>(line.size()) ? i : 0;
+}
 
 }  // namespace
 
@@ -43,7 +59,7 @@ void ShowMenu(const MenuTable& menu) {
   crt.WriteAt(41 - static_cast<int>(title.size()) / 2, 6, title);
   const int x0 = ItemColumn(menu);
   for (int i = 1; i <= count; ++i) {
-    crt.WriteAt(x0 + 2, 8 + i, std::string(1, menu.HotKeys[i - 1]) + " - " + menu.Items[i - 1].str());
+    crt.WriteAt(x0 + 2, 8 + i, ItemLine(menu, i));
   }
   crt.WriteAt(x0 + 2, count + 12, menu.Footer.str());
 }
@@ -56,12 +72,18 @@ void ReadMenuChoice(const MenuTable& menu, char& choice) {
   for (;;) {
     crt.WriteAt(x0 + 2, count + 10, menu.Descriptions[current - 1].str());
     crt.WriteAt(x0 + 4, 8 + current, "\x1A");
-    char key = UpCase(crt.ReadKey());
-    bool extended = false;
-    if (key == 0) {
-      key = UpCase(crt.ReadKey());
-      extended = true;
+    const UserInput input = ReadUserInput();
+    if (input.IsClick()) {
+      // A click on an item chooses it, as its hot key does.
+      if (const int item = ClickedItem(menu, input.Column, input.Row)) {
+        choice = menu.HotKeys[item - 1];
+        return;
+      }
+      continue;
     }
+    if (input.IsPaste()) continue;
+    char key = UpCase(input.Key);
+    const bool extended = input.Extended;
     if (extended) {
       if (key == static_cast<char>(ScanCode::Up) || key == static_cast<char>(ScanCode::Down)) {
         crt.WriteAt(x0 + 4, 8 + current, "-");

@@ -232,6 +232,107 @@ TEST(TerminalKeyDecoder, TypedCharactersBecomeTheirCodePage437Bytes) {
   EXPECT_EQ(DecodeChunks({U"\x1b\u00e9"}), Ch(27) + Ch(130));
 }
 
+TEST(TerminalKeyDecoder, ATypedCharacterWithoutACodePage437FormIsCountedAsRefused) {
+  TerminalKeyDecoder decoder;
+  for (char32_t ch : std::u32string_view(U"a\u20ac\u2713\u0152b")) decoder.Character(ch);
+  EXPECT_EQ(decoder.TakeCodes(), Ch('a') + Ch('b'));
+  EXPECT_EQ(decoder.TakeRefusedCharacters(), 3);
+  EXPECT_EQ(decoder.TakeRefusedCharacters(), 0);
+}
+
+std::vector<ConsoleEvent> DecodeEvents(std::string_view bytes) {
+  TerminalKeyDecoder decoder;
+  for (char ch : bytes) decoder.Character(static_cast<unsigned char>(ch));
+  decoder.Pause();
+  return decoder.TakeEvents();
+}
+
+std::string Describe(const std::vector<ConsoleEvent>& events) {
+  std::string out;
+  for (const ConsoleEvent& event : events) {
+    switch (event.kind) {
+      case ConsoleEvent::Kind::Key:
+        out += "key " + std::to_string(event.code) + ";";
+        break;
+      case ConsoleEvent::Kind::Click:
+        out += "click " + std::to_string(event.column) + "," + std::to_string(event.row) + ";";
+        break;
+      case ConsoleEvent::Kind::Paste:
+        out += "paste [" + event.text + "]" + (event.cut ? " cut" : "") + ";";
+        break;
+    }
+  }
+  return out;
+}
+
+TEST(TerminalKeyDecoder, MouseReportsGiveClicksOfTheLeftButtonAndTheWheelAsUpAndDown) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string events;
+  };
+  for (const Case& c : {
+           Case{"a left click, pressed and released", "\x1b[<0;12;7M\x1b[<0;12;7m", "click 12,7;"},
+           Case{"a click with Ctrl", "\x1b[<16;3;4M", "click 3,4;"},
+           Case{"the wheel up and down", "\x1b[<64;1;1M\x1b[<65;1;1M", "key 0;key 72;key 0;key 80;"},
+           Case{"the right and middle buttons", "\x1b[<2;5;5M\x1b[<1;5;5M", ""},
+           Case{"a drag", "\x1b[<32;5;5M", ""},
+           Case{"the wheel sideways", "\x1b[<66;5;5M", ""},
+           Case{"a click far out", "\x1b[<0;230;60M", "click 230,60;"},
+           Case{"the older report of a click", "\x1b[M ,'\x1b[M#,'", "click 12,7;"},
+           Case{"the older report of the wheel", "\x1b[M`!!", "key 0;key 72;"},
+           Case{"a click between keys", "a\x1b[<0;2;3Mb", "key 97;click 2,3;key 98;"},
+       }) {
+    EXPECT_EQ(Describe(DecodeEvents(c.bytes)), c.events) << c.what;
+  }
+}
+
+TEST(TerminalKeyDecoder, ABracketedPasteIsOneTextUpToItsFirstLineEnd) {
+  struct Case {
+    const char* what;
+    std::u32string characters;
+    std::string events;
+  };
+  for (const Case& c : {
+           Case{"a word", U"\x1b[200~Inventory\x1b[201~", "paste [Inventory];"},
+           Case{"with accents", U"\x1b[200~caf\u00e9\x1b[201~", "paste [caf\x82];"},
+           Case{"lines", U"\x1b[200~first\r\nsecond\x1b[201~", "paste [first];"},
+           Case{"keys inside are text", U"\x1b[200~1\x1b[A2\x03q\x1b[201~", "paste [1[A2q] cut;"},
+           Case{"no code page 437 form", U"\x1b[200~5 \u20ac\x1b[201~", "paste [5 ] cut;"},
+           Case{"then keys again", U"\x1b[200~x\x1b[201~y\x1b[A", "paste [x];key 121;key 0;key 72;"},
+           Case{"empty", U"\x1b[200~\x1b[201~", "paste [];"},
+       }) {
+    TerminalKeyDecoder decoder;
+    for (char32_t ch : c.characters) decoder.Character(ch);
+    EXPECT_EQ(Describe(decoder.TakeEvents()), c.events) << c.what;
+  }
+}
+
+TEST(TerminalKeyDecoder, APasteWaitsForItsEndOverPausesAndChunks) {
+  TerminalKeyDecoder decoder;
+  for (char32_t ch : std::u32string_view(U"\x1b[200~Sto")) decoder.Character(ch);
+  EXPECT_TRUE(decoder.Pasting());
+  EXPECT_FALSE(decoder.Waiting());
+  decoder.Pause();
+  for (char32_t ch : std::u32string_view(U"ck")) decoder.Character(ch);
+  decoder.Pause();
+  decoder.NamedKey("KEY_UP", "\x1b[A");  // a sequence in the text that the library took for a key
+  for (char32_t ch : std::u32string_view(U"\x1b[201~")) decoder.Character(ch);
+  EXPECT_FALSE(decoder.Pasting());
+  EXPECT_EQ(Describe(decoder.TakeEvents()), "paste [Stock[A] cut;");
+}
+
+TEST(TerminalKeyDecoder, AnOverlongPasteIsCut) {
+  TerminalKeyDecoder decoder;
+  for (char32_t ch : std::u32string_view(U"\x1b[200~")) decoder.Character(ch);
+  for (int i = 0; i < 10000; ++i) decoder.Character('x');
+  for (char32_t ch : std::u32string_view(U"\x1b[201~")) decoder.Character(ch);
+  const std::vector<ConsoleEvent> events = decoder.TakeEvents();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].text, std::string(4096, 'x'));
+  EXPECT_TRUE(events[0].cut);
+}
+
 TEST(TerminalKeyDecoder, EscIsHeldUntilTheWaitDecides) {
   TerminalKeyDecoder decoder;
   decoder.Character(0x1B);

@@ -209,6 +209,9 @@ TEST_F(FormExceleratorTest, CursorKeys) {
        [](S& s) { s.Key('\t').Extended(ScanCode::Right).Extended(ScanCode::ShiftTab).Extended(ScanCode::ShiftTab); }, 1,
        1},
       {"a plain code 15 is no Shift-Tab here", [](S& s) { s.Key('\t').Key(0x0F); }, 11, 1},
+      {"a click on the form", [](S& s) { s.Click(42, 17); }, 42, 17},
+      {"a click on the status rows does nothing", [](S& s) { s.Click(42, 17).Click(5, 24).Click(9, 25); }, 42, 17},
+      {"a paste does nothing", [](S& s) { s.Paste("HELLO"); }, 1, 1},
   };
   for (const MoveCase& c : cases) {
     ScriptedBackend& script = InstallScriptedConsole();
@@ -390,6 +393,11 @@ TEST_F(FormCommandsTest, F8MovesTextAndFieldsAndSaysWhich) {
 
 // While an item or a corner is placed keys count by their code alone: "P"
 // is the code of Down, "M" of Right.
+TEST_F(FormCommandsTest, PlacingTakesAClickOnTheForm) {
+  Paint([](S& s) { FunctionKey(s, 9).Click(4, 3).Enter().Click(9, 6).Click(9, 24).Enter(); });
+  EXPECT_EQ(BytesOf(Saved()), BytesOf(std::vector{BoxToken(4, 3, 9, 6)}));
+}
+
 TEST_F(FormCommandsTest, PlacingTakesKeysByTheirCodeAlone) {
   Paint([](S& s) { FunctionKey(s, 9).Text("PP").Enter().Text("MMM").Enter(); });
   EXPECT_EQ(BytesOf(Saved()), BytesOf(std::vector{BoxToken(1, 3, 4, 3)}));

@@ -11,8 +11,9 @@
 namespace kovra::e2e {
 namespace {
 
-const std::vector<std::string> kModesOn = {"\x1b[?1036s\x1b[?1036h"};
-const std::vector<std::string> kModesOff = {"\x1b[?1036r"};
+// Alt as Esc (saved and restored), bracketed paste, SGR mouse reports.
+const std::vector<std::string> kModesOn = {"\x1b[?1036s\x1b[?1036h", "\x1b[?2004h", "\x1b[?1000h\x1b[?1006h"};
+const std::vector<std::string> kModesOff = {"\x1b[?1036r", "\x1b[?2004l", "\x1b[?1006l\x1b[?1000l"};
 
 class TerminalModes : public WorkbenchTest {
  protected:
@@ -53,6 +54,14 @@ TEST_F(TerminalModes, AreSwitchedOffWhileAChildProgramRunsAndOnAgainAfterIt) {
   terminal.SendText("exit\r");
   ASSERT_TRUE(InMainMenu());
   ExpectSent(kModesOn);
+}
+
+TEST_F(TerminalModes, NoMouseLeavesTheMouseToTheTerminal) {
+  terminal.MarkOutput();
+  Launch({BuiltProgram("kovra"), "--no-mouse"});
+  ASSERT_TRUE(SeeAt(35, 2, "K.O.V.R.A."));
+  EXPECT_EQ(terminal.OutputSinceMark().find("\x1b[?1000h"), std::string::npos);
+  EXPECT_NE(terminal.OutputSinceMark().find("\x1b[?2004h"), std::string::npos);
 }
 
 }  // namespace

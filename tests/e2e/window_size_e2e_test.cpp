@@ -68,14 +68,7 @@ TEST_F(WindowSize, CtrlCOnTheRequestRescuesTheProjectInMemory) {
 }
 
 TEST_F(WindowSize, ALargerTerminalShowsTheScreenInTheMiddleAndKeepsItThereWhenResized) {
-  terminalRows = 30;
-  terminalColumns = 100;
-  Launch({BuiltProgram("kovra")});
-  ASSERT_TRUE(SeeAt(45, 4, "K.O.V.R.A."));
-  terminal.SendText("x");
-  ASSERT_TRUE(SeeAt(40, 10, "CONFIGURATION LOADED"));
-  terminal.SendText("x");
-  ASSERT_TRUE(See("KOVRA V1.2 MAIN MENU"));
+  StartAtMainMenuCentred(30, 100);
   // The main menu's title, 10 columns and 2 rows further in than at 80 x 25.
   EXPECT_EQ(terminal.TextAt(41, 8, 20), "KOVRA V1.2 MAIN MENU");
   EXPECT_EQ(terminal.TextAt(12, 3, 6), "DATE: ");

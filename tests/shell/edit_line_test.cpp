@@ -42,6 +42,15 @@ TEST(EditLine, Table) {
        [](auto& s) { s.Extended(ScanCode::Right).Extended(ScanCode::Right).Text("Y").Enter(); }, "HEY", 0},
       {"other extended keys are ignored", "HELLO", 10,
        [](auto& s) { s.Extended(ScanCode::F1).Extended(ScanCode::PgDn).Text("Z").Enter(); }, "Z", 0},
+      {"a paste is typed in", "HELLO", 10, [](auto& s) { s.Paste("ABC").Enter(); }, "ABC", 0},
+      {"a paste goes in at the cursor", "HELLO", 10, [](auto& s) { s.Extended(ScanCode::End).Paste("!?").Enter(); },
+       "HELLO!?", 0},
+      {"what does not fit is dropped with one beep and the edit goes on", "", 5,
+       [](auto& s) { s.Paste("ABCDEFGH").Key(8).Text("Z").Enter(); }, "ABCDZ", 1},
+      {"a paste that fills the field exactly does not beep", "", 5, [](auto& s) { s.Paste("ABCDE").Enter(); }, "ABCDE",
+       0},
+      {"a paste that lost characters beeps once", "", 10, [](auto& s) { s.Paste("AB", true).Enter(); }, "AB", 1},
+      {"clicks are ignored", "HELLO", 10, [](auto& s) { s.Click(1, 1).Text("Z").Enter(); }, "Z", 0},
   };
   for (const EditCase& c : cases) {
     ScriptedBackend& script = InstallScriptedConsole();

@@ -67,6 +67,16 @@ TEST(ListEditor, LinesWrapRoundThePageAndKeysSeeWhereTheMarkerStands) {
   EXPECT_EQ(script.KeysLeft(), 0u);
 }
 
+TEST(ListEditor, AClickOnALineMovesTheMarkerThereAndOtherClicksAndPastesDoNothing) {
+  ScriptedBackend& script = InstallScriptedConsole();
+  Recorder recorder;
+  script.Click(60, 12).Enter().Click(5, 9).Click(5, 13).Paste("ex").Text("e").Click(1, 10).Text("x");
+  RunListEditor(recorder.Editor(1));
+  EXPECT_EQ(recorder.seen, (std::vector<Seen>{{'R', 1, 3, 12, 3}, {'E', 1, 3, 12, 3}}));
+  EXPECT_EQ(MarkerRow(), 10);
+  EXPECT_EQ(script.KeysLeft(), 0u);
+}
+
 TEST(ListEditor, PagesTurnRoundAndTheLineStays) {
   ScriptedBackend& script = InstallScriptedConsole();
   Recorder recorder;

@@ -30,6 +30,17 @@ TEST(MenuLoop, HotKeysRunTheirActionsUntilTheWayOut) {
   EXPECT_EQ(script.KeysLeft(), 0u);
 }
 
+// The test menu's items stand from column 23, "1 - One" on row 9.
+TEST(MenuLoop, AClickOnAnItemChoosesItAsItsHotKeyAndOtherClicksAndPastesDoNothing) {
+  ScriptedBackend& script = InstallScriptedConsole();
+  script.Click(25, 10).Click(23, 9).Click(30, 9);                           // "2 - Two", the 1, and just past "1 - One"
+  script.Click(1, 1).Click(23, 8).Click(23, 13).Paste("12").Click(28, 12);  // then "q - Quit"
+  std::string ran;
+  RunMenuLoop(TestMenu(), {{'1', [&] { ran += '1'; }}, {'2', [&] { ran += '2'; }}});
+  EXPECT_EQ(ran, "21");
+  EXPECT_EQ(script.KeysLeft(), 0u);
+}
+
 TEST(MenuLoop, TheWayOutAsksLeavingAndEscapeChoosesIt) {
   ScriptedBackend& script = InstallScriptedConsole();
   script.Text("Q").Escape().Escape();

@@ -19,12 +19,12 @@ class ScreenAtKeyBackend : public ScriptedBackend {
     ScriptedBackend::Present(cells, column, row);
     shown_ = cells;
   }
-  std::uint8_t NextKeyCode() override {
+  ConsoleEvent NextEvent() override {
     if (keysRead_++ == keyIndex_) {
       kept_ = shown_;
       taken_ = true;
     }
-    return ScriptedBackend::NextKeyCode();
+    return ScriptedBackend::NextEvent();
   }
 
   bool Taken() const { return taken_; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,13 +27,27 @@ class WorkbenchTest : public PtyTest {
   void StartAtTitle(StartOptions options) {
     options.workingDirectory = folder.Path();
     lastStart_ = options;
+    // On a larger terminal the screen stands in the middle.
+    right_ = std::max(0, (options.columns - 80) / 2);
+    down_ = std::max(0, (options.rows - 25) / 2);
     terminal.Start(options);
-    ASSERT_TRUE(SeeAt(35, 2, "K.O.V.R.A."));
+    ASSERT_TRUE(SeeAt(35 + right_, 2 + down_, "K.O.V.R.A."));
   }
   // Starts the workbench and goes past the title and configuration screens
   // (any key leaves each) to the main menu.
   void StartAtMainMenu(Environment environment = {}) {
     StartAtTitle(BuiltProgram("kovra"), std::move(environment));
+    if (HasFatalFailure()) return;
+    PassTheStartScreens();
+  }
+  // The same on a terminal larger than 80 x 25, where the screen stands in
+  // the middle: every place (columns - 80) / 2 and (rows - 25) / 2 further in.
+  void StartAtMainMenuCentred(int rows, int columns) {
+    StartOptions options;
+    options.argv = {BuiltProgram("kovra")};
+    options.rows = rows;
+    options.columns = columns;
+    StartAtTitle(std::move(options));
     if (HasFatalFailure()) return;
     PassTheStartScreens();
   }
@@ -46,7 +61,7 @@ class WorkbenchTest : public PtyTest {
   // From the title screen to the main menu.
   void PassTheStartScreens() {
     terminal.SendText("x");
-    ASSERT_TRUE(SeeAt(30, 8, "CONFIGURATION LOADED"));
+    ASSERT_TRUE(SeeAt(30 + right_, 8 + down_, "CONFIGURATION LOADED"));
     terminal.SendText("x");
     ASSERT_TRUE(InMainMenu());
   }
@@ -74,10 +89,12 @@ class WorkbenchTest : public PtyTest {
     if (HasFatalFailure()) return;
     PassTheStartScreens();
   }
-  bool InMainMenu() { return SeeAt(31, 6, "KOVRA V1.2 MAIN MENU"); }
+  bool InMainMenu() { return SeeAt(31 + right_, 6 + down_, "KOVRA V1.2 MAIN MENU"); }
 
  private:
   StartOptions lastStart_;  // of the last StartAtTitle
+  int right_ = 0;           // how far in the screen stands on the terminal
+  int down_ = 0;
 };
 
 }  // namespace kovra::e2e
