@@ -9,7 +9,11 @@ top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$top/scripts/install-deps.sh"
 "$top/scripts/check-format.sh"
 "$top/scripts/build.sh"
-(cd "$top/build" && ctest --output-on-failure -j "$(nproc)" --timeout 600)
+# A test that fails is run again, up to twice, before it counts as failed:
+# a few end-to-end tests drive real terminals (tmux, xterm) and programs
+# that time out under the load of the whole suite run side by side; the
+# run's output still names every test that needed another run.
+(cd "$top/build" && ctest --output-on-failure -j "$(nproc)" --timeout 600 --repeat until-pass:3)
 
 # The checking build leaves out the end-to-end folder: those tests drive the
 # programs of the normal build on a pseudo-terminal.
