@@ -109,7 +109,7 @@ void RuntimeIoError(int errorNumber, FileAction action, std::string_view fileNam
   static bool reported = false;
   if (reported) std::_Exit(errorNumber);
   // What is in memory is written to a rescue file first; the report names it.
-  const char* rescued = TakeFatalSignalStep();
+  const char* rescued = TakeFatalSignalSteps();
   RestoreTerminal();
   reported = true;
   std::fflush(stdout);

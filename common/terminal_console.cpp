@@ -316,7 +316,7 @@ class TerminalBackend : public ConsoleBackend {
   // is rescued first (terminal_rescue.h), and what the rescue wrote is said
   // once the terminal is back.
   [[noreturn]] void EndOnFailure(int exitCode) {
-    const char* rescued = TakeFatalSignalStep();
+    const char* rescued = TakeFatalSignalSteps();
     Restore();
     if (rescued != nullptr) std::fputs(rescued, stderr);
     std::_Exit(exitCode);

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "common/fatal_signals.h"
 #include "common/temporary_paths.h"
@@ -27,7 +28,8 @@ struct Rescue {
   std::size_t leaveLength = 0;
   char enterSequence[256] = {};
   std::size_t enterLength = 0;
-  volatile FatalSignalStep step = nullptr;
+  FatalSignalStep steps[MaxFatalSignalSteps] = {};
+  char said[16384] = {};  // what the steps said, joined
   volatile StopStep beforeStop = nullptr;
   volatile sig_atomic_t stepTaken = 0;
   volatile pid_t child = 0;
@@ -42,13 +44,12 @@ void PassOnToChild(pid_t child, int signal) {
   TakeTerminalBack();  // SIGTTOU is blocked in the handler
 }
 
-// The step, once: a signal during a run-time error's rescue, or a second
-// signal, does not run it again.
-const char* RunStepOnce(int signal) {
-  const FatalSignalStep step = g_rescue.step;
-  if (step == nullptr || g_rescue.stepTaken) return nullptr;
+// The steps, once: a signal during a run-time error's rescue, or a second
+// signal, does not take them again.
+const char* RunStepsOnce(int signal) {
+  if (g_rescue.stepTaken) return nullptr;
   g_rescue.stepTaken = 1;
-  return step(signal);
+  return RunFatalSignalSteps(signal);
 }
 
 void WriteToStandardError(const char* text) {
@@ -73,7 +74,7 @@ void OnFatalSignal(int signal) {
     }
     if (!IsOwnFault(signal)) PassOnToChild(child, signal);
   }
-  const char* said = RunStepOnce(signal);
+  const char* said = RunStepsOnce(signal);
   RemoveTemporaryPaths();
   RescueTerminal();
   if (said != nullptr) WriteToStandardError(said);
@@ -216,13 +217,40 @@ void EndAsBySignal(int signal) {
   std::_Exit(128 + signal);
 }
 
-void SetFatalSignalStep(FatalSignalStep step) { g_rescue.step = step; }
+void AddFatalSignalStep(FatalSignalStep step) {
+  for (FatalSignalStep& slot : g_rescue.steps) {
+    if (slot == step) return;
+    if (slot == nullptr) {
+      slot = step;
+      return;
+    }
+  }
+  std::abort();  // more steps than the program has parts to rescue: a fault in the program itself
+}
 
-const char* TakeFatalSignalStep() {
+void RemoveFatalSignalStep(FatalSignalStep step) {
+  FatalSignalStep* const end = std::end(g_rescue.steps);
+  FatalSignalStep* const kept = std::remove(std::begin(g_rescue.steps), end, step);
+  std::fill(kept, end, nullptr);
+}
+
+const char* RunFatalSignalSteps(int signal) {
+  std::size_t length = 0;
+  for (const FatalSignalStep step : g_rescue.steps) {
+    if (step == nullptr) break;
+    const char* said = step(signal);
+    if (said == nullptr) continue;
+    while (*said != '\0' && length + 1 < sizeof g_rescue.said) g_rescue.said[length++] = *said++;
+  }
+  g_rescue.said[length] = '\0';
+  return length > 0 ? g_rescue.said : nullptr;
+}
+
+const char* TakeFatalSignalSteps() {
   sigset_t all;
   sigfillset(&all);
   sigprocmask(SIG_BLOCK, &all, nullptr);
-  return RunStepOnce(0);
+  return RunStepsOnce(0);
 }
 
 void SetChildWithTerminal(pid_t child) { g_rescue.child = child; }

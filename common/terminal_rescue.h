@@ -53,25 +53,34 @@ using StopStep = void (*)();
 void SetBeforeStopStep(StopStep step);
 
 // Ends the program as `signal` would (SIGINT for Ctrl-C, say), with the
-// rescue of a fatal signal first: the step, the temporary files, the
+// rescue of a fatal signal first: the steps, the temporary files, the
 // terminal, and the exit status naming the signal.
 [[noreturn]] void EndAsBySignal(int signal);
 
-// The one step that every way out the program did not choose runs first:
-// a fatal signal (inside its handler, before the terminal is restored), a
-// run-time error, the terminal lost, Ctrl-Break. It writes what is in
-// memory to a rescue file, say. Since it may run inside a signal handler,
-// it may use only async-signal-safe calls. It returns what it did, a text
-// for standard error that is written once the terminal is back, or
-// nullptr. `signal` is 0 when no signal ends the program. None is set
-// unless a caller sets one.
+// The steps that every way out the program did not choose takes first: a
+// fatal signal (inside its handler, before the terminal is restored), a
+// run-time error, the terminal lost, Ctrl-Break. Each writes what its part
+// of the program holds in memory to a rescue file, say. Since a step may
+// run inside a signal handler, it may use only async-signal-safe calls. It
+// returns what it did, lines for standard error that are written once the
+// terminal is back, or nullptr. `signal` is 0 when no signal ends the
+// program. There are none unless callers add them.
 using FatalSignalStep = const char* (*)(int signal);
-void SetFatalSignalStep(FatalSignalStep step);
-// Runs the step outside a signal handler, at most once in the program's
-// life (a signal that comes later does not run it again), with every
-// signal held back from then on: the program is ending. Returns the text
-// it returned.
-const char* TakeFatalSignalStep();
+// Adds a step, taken after those added before it; one that is there
+// already stays where it is. There is room for MaxFatalSignalSteps.
+inline constexpr int MaxFatalSignalSteps = 4;
+void AddFatalSignalStep(FatalSignalStep step);
+// Takes a step out again.
+void RemoveFatalSignalStep(FatalSignalStep step);
+// Takes every step in order and joins what they said, in a fixed buffer;
+// nullptr when none said anything. Safe in a signal handler. Tests call it
+// directly.
+const char* RunFatalSignalSteps(int signal);
+// Takes the steps outside a signal handler, at most once in the program's
+// life (a signal that comes later does not take them again), with every
+// signal held back from then on: the program is ending. Returns what they
+// said.
+const char* TakeFatalSignalSteps();
 
 // Temporary files and folders in the making are registered in
 // temporary_paths.h; a fatal signal removes them after the child program

@@ -10,7 +10,7 @@
 #include "common/io_error.h"
 #include "common/terminal_console.h"
 #include "kovra/main_menu.h"
-#include "project/work_rescue.h"
+#include "kovra/work_rescue.h"
 #include "shell/config_screens.h"
 #include "shell/title_screen.h"
 

@@ -33,7 +33,7 @@ void PrepareRescueToStandardError() {
   dup2(STDERR_FILENO, STDOUT_FILENO);
   PrepareFullScreenExit("left the full screen\n");
   SetFullScreenUp(true);
-  SetFatalSignalStep(NoteTheStep);
+  AddFatalSignalStep(NoteTheStep);
   CatchFatalSignals();
 }
 
@@ -66,6 +66,28 @@ std::string TestNameOfSignal(const ::testing::TestParamInfo<int>& signal) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, FatalSignalDeathTest, ::testing::ValuesIn(EverySignalThatEndsTheProgram()),
                          TestNameOfSignal);
+
+int g_firstTaken = 0;
+const char* FirstStep(int) {
+  ++g_firstTaken;
+  return "the first part\n";
+}
+const char* SilentStep(int) { return nullptr; }
+const char* SecondStep(int) { return "the second part\n"; }
+
+// Each part of the program adds its own step: they are taken in the order
+// added, one added twice is taken once, and what they said is joined.
+TEST(FatalSignalSteps, AreTakenInTheOrderAddedWithTheirLinesJoined) {
+  for (const FatalSignalStep step : {FirstStep, SilentStep, SecondStep, FirstStep}) AddFatalSignalStep(step);
+  const char* said = RunFatalSignalSteps(0);
+  EXPECT_STREQ(said, "the first part\nthe second part\n");
+  EXPECT_EQ(g_firstTaken, 1);
+  RemoveFatalSignalStep(FirstStep);
+  EXPECT_STREQ(RunFatalSignalSteps(0), "the second part\n");
+  RemoveFatalSignalStep(SecondStep);
+  EXPECT_EQ(RunFatalSignalSteps(0), nullptr) << "the silent step says nothing";
+  RemoveFatalSignalStep(SilentStep);
+}
 
 TEST(FatalSignalDeathTest, WithoutTheFullScreenOnlyTheSettingsAreRestored) {
   EXPECT_EXIT(

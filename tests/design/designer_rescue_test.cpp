@@ -11,11 +11,11 @@
 #include "common/scripted_console.h"
 #include "common/terminal_rescue.h"
 #include "design/menu_builder.h"
+#include "designers/design_rescue.h"
 #include "designers/form_excelerator.h"
 #include "designers/form_token.h"
 #include "designers/report_designer.h"
 #include "project/project_record.h"
-#include "project/work_rescue.h"
 #include "tests/support/child_run.h"
 #include "tests/support/screen_at_delay.h"
 #include "tests/support/temp_folder.h"
@@ -74,7 +74,7 @@ TEST(DesignerRescue, ADesignTheDesignerCouldNotWriteIsWrittenByTheRescue) {
     TempFolder folder;
     WriteFileBytes(name, "");  // a design read whole: no copy of it is kept
     const ProgramRun run = RunInChild([&] {
-      InstallWorkRescue();
+      InstallDesignRescue();
       designer.Keys(InstallScriptedConsole());
       InjectFileFault(1, FileFaultKind::ShortWrite);  // reading goes on; writing fails
       designer.Run(module, *design);
