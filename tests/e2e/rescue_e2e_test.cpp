@@ -3,13 +3,16 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "harness/built_programs.h"
 #include "harness/workbench_test.h"
+#include "project/project_record.h"
 
 // The rescue on the real workbench: a project changed in memory when a
 // signal ends the program is written to a rescue file, named on the
-// terminal once it is restored, and loads back.
+// terminal once it is restored, and loads back; a design open in a
+// designer is written to its token file.
 namespace kovra::e2e {
 namespace {
 
@@ -99,6 +102,42 @@ TEST_F(RescueOfALoadedProject, UnchangedItLeavesNoRescueFile) {
   ASSERT_TRUE(terminal.WaitExit().has_value());
   EXPECT_FALSE(terminal.ScreenContains("The project in memory"));
   EXPECT_FALSE(fs::exists(folder.Path() / "KOVRARSC.DBF"));
+}
+
+class RescueOfADesign : public Rescue {};
+
+// A form being painted when a signal ends the workbench is written to its
+// token file as leaving the designer would write it, and named.
+TEST_F(RescueOfADesign, AFormBeingPaintedIsWrittenToItsTokenFile) {
+  ProjectRecord project{};
+  NewProjectDefaults(project);
+  project.ProjectName = "Order Handling";
+  for (Phase phase : {Phase::Survey, Phase::Study, Phase::Define, Phase::Evaluate}) project.PhaseFlag(phase) = true;
+  ModuleRecord& form = project.Design.ModuleTable.Module(1);
+  form.FileName = "ORDERS";
+  form.ModuleName = "ORDERS";
+  form.Type = ModuleScreenForm;
+  WriteFileBytes((folder.Path() / "KOVRAPRJ.DBF").string(),
+                 std::string(reinterpret_cast<const char*>(&project), sizeof project));
+  StartAtLoadedProject(1);
+  const std::pair<const char*, const char*> toTheModules[] = {{"2", "KOVRA V1.2 PROJECT EDITING MENU"},
+                                                              {"5", "KOVRA V1.2 PROJECT DESIGN MENU"},
+                                                              {"2", "KOVRA V1.2 MODULE EXCELERATOR"}};
+  for (const auto& [keys, shows] : toTheModules) {
+    terminal.SendText(keys);
+    ASSERT_TRUE(See(shows)) << shows;
+  }
+  terminal.SendText("M");
+  ASSERT_TRUE(See("Co-ords= ( 1, 1)."));
+  terminal.SendKeys("<Down>Order entry<Enter>");
+  ASSERT_TRUE(SeeAt(1, 2, "Order entry "));
+  terminal.SendSignal(SIGTERM);
+  const auto status = terminal.WaitExit();
+  ASSERT_TRUE(status.has_value());
+  EXPECT_EQ(status->signal, SIGTERM);
+  EXPECT_TRUE(terminal.ScreenContains("The form being designed was saved in ORDERS.TKN.")) << terminal.Dump();
+  EXPECT_FALSE(terminal.ScreenContains("The project in memory")) << terminal.Dump();
+  EXPECT_NE(File("ORDERS.TKN").find("Order entry"), std::string::npos);
 }
 
 }  // namespace
