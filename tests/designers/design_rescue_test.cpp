@@ -21,16 +21,9 @@ using namespace kovra::testing;
 namespace fs = std::filesystem;
 
 // HOME at a folder of the test's own, with the design's rescue in place.
-class HomeFolder : public TempHomeFolder {
- public:
-  HomeFolder() { InstallDesignRescue(); }
-  ~HomeFolder() { RemoveFatalSignalStep(RescueDesign); }  // the tests after this one run without a rescue
-};
+using HomeFolder = RescueHomeFolder<InstallDesignRescue, RescueDesign>;
 
-std::string Said() {
-  const char* said = RescueDesign(0);
-  return said ? said : "";
-}
+std::string Said() { return SaidBy(RescueDesign); }
 
 TEST(DesignRescue, AnOpenDesignReplacesItsTokenFileAsLeavingWould) {
   TempFolder folder;

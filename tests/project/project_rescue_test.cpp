@@ -29,16 +29,9 @@ using namespace kovra::testing;
 namespace fs = std::filesystem;
 
 // HOME at a folder of the test's own, with the project's rescue in place.
-class HomeFolder : public TempHomeFolder {
- public:
-  HomeFolder() { InstallProjectRescue(); }
-  ~HomeFolder() { RemoveFatalSignalStep(RescueProject); }  // the tests after this one run without a rescue
-};
+using HomeFolder = RescueHomeFolder<InstallProjectRescue, RescueProject>;
 
-std::string Said() {
-  const char* said = RescueProject(0);
-  return said ? said : "";
-}
+std::string Said() { return SaidBy(RescueProject); }
 
 const std::string SavedInRescueFile =
     "The project in memory was saved in KOVRARSC.DBF, a project file of one project.\n";

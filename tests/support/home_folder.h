@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "common/terminal_rescue.h"
+
 namespace kovra::testing {
 
 // HOME pointed at a folder of the test's own for as long as it lives.
@@ -34,5 +36,20 @@ class TempHomeFolder {
   std::filesystem::path path_ = std::filesystem::temp_directory_path() / ("kovra-home-" + std::to_string(getpid()));
   std::optional<std::string> saved_;
 };
+
+// HOME at a folder of the test's own with one rescue step installed, for
+// as long as it lives; the tests after it run without the step.
+template <void (*Install)(), FatalSignalStep Step>
+class RescueHomeFolder : public TempHomeFolder {
+ public:
+  RescueHomeFolder() { Install(); }
+  ~RescueHomeFolder() { RemoveFatalSignalStep(Step); }
+};
+
+// What a rescue step says when taken now; empty for nothing.
+inline std::string SaidBy(FatalSignalStep step) {
+  const char* said = step(0);
+  return said ? said : "";
+}
 
 }  // namespace kovra::testing
