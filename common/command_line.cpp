@@ -38,6 +38,13 @@ std::optional<int> AnswerStandardOption(const ProgramDescription& program, std::
 
 bool IsOption(std::string_view argument) { return argument.size() > 1 && argument[0] == '-'; }
 
+std::optional<int> AnswerSoleOption(const ProgramDescription& program, int argc, const char* const argv[]) {
+  if (argc != 2) return std::nullopt;
+  if (const auto answered = AnswerStandardOption(program, argv[1])) return answered;
+  if (IsOption(argv[1])) return RefuseCommandLine(program, "unknown option " + std::string(argv[1]));
+  return std::nullopt;
+}
+
 int RefuseCommandLine(const ProgramDescription& program, std::string_view complaint) {
   std::string text;
   if (!complaint.empty()) text = std::string(program.Name) + ": " + std::string(complaint) + "\n";

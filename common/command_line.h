@@ -31,6 +31,11 @@ std::optional<int> AnswerStandardOption(const ProgramDescription& program, std::
 // "-" alone.
 bool IsOption(std::string_view argument);
 
+// A command line of one option: --help and --version are answered, any
+// other option is refused (the exit code either way); nothing for any
+// other command line, which the program reads itself.
+std::optional<int> AnswerSoleOption(const ProgramDescription& program, int argc, const char* const argv[]);
+
 // A command line the program cannot take: the complaint, if any, and the
 // usage line on standard error; the exit code, 2.
 int RefuseCommandLine(const ProgramDescription& program, std::string_view complaint);

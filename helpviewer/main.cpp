@@ -22,9 +22,7 @@ constexpr kovra::ProgramDescription kHelpViewer = {
 
 int main(int argc, char** argv) {
   using namespace kovra;
-  if (argc == 2) {
-    if (const auto answered = AnswerStandardOption(kHelpViewer, argv[1])) return *answered;
-  }
+  if (const auto answered = AnswerSoleOption(kHelpViewer, argc, argv)) return *answered;
   // Started by hand or with another argument: say what it is for and end
   // before the terminal is touched, so that nothing at all is drawn.
   if (!StartedByWorkbench(argc, argv)) {

@@ -22,9 +22,7 @@ constexpr kovra::ProgramDescription kMakepro = {
 
 int main(int argc, char** argv) {
   using namespace kovra;
-  if (argc == 2) {
-    if (const auto answered = AnswerStandardOption(kMakepro, argv[1])) return *answered;
-  }
+  if (const auto answered = AnswerSoleOption(kMakepro, argc, argv)) return *answered;
   if (argc != 1) {
     return RefuseCommandLine(kMakepro, "it takes no arguments: run it in the folder of a generated system");
   }

@@ -22,10 +22,7 @@ constexpr kovra::ProgramDescription kMenucast = {
 
 int main(int argc, char** argv) {
   using namespace kovra;
-  if (argc == 2) {
-    if (const auto answered = AnswerStandardOption(kMenucast, argv[1])) return *answered;
-    if (IsOption(argv[1])) return RefuseCommandLine(kMenucast, "unknown option " + std::string(argv[1]));
-  }
+  if (const auto answered = AnswerSoleOption(kMenucast, argc, argv)) return *answered;
   Say("Menu Code Generator for Turbo Pascal Version 4");
   if (argc != 2) {
     ShowUsage("menucast");

@@ -22,10 +22,7 @@ constexpr kovra::ProgramDescription kScrncast = {
 
 int main(int argc, char** argv) {
   using namespace kovra;
-  if (argc == 2) {
-    if (const auto answered = AnswerStandardOption(kScrncast, argv[1])) return *answered;
-    if (IsOption(argv[1])) return RefuseCommandLine(kScrncast, "unknown option " + std::string(argv[1]));
-  }
+  if (const auto answered = AnswerSoleOption(kScrncast, argc, argv)) return *answered;
   if (argc != 2) {
     ShowUsage("scrncast");
     return kExitUsage;
