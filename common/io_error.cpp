@@ -37,14 +37,7 @@ const char* ActionWords(FileAction action) {
 // A file name can come from what the user typed or from a data file: it is
 // shown as the screens show it, every byte as its code page 437 glyph, so
 // that none reaches the terminal as a control sequence.
-std::string Printable(std::string_view text) {
-  std::string out;
-  for (unsigned char c : text) {
-    char glyph[3];
-    out.append(glyph, Cp437GlyphUtf8(c, glyph));
-  }
-  return out;
-}
+std::string Printable(std::string_view text) { return Cp437TextToUtf8(text); }
 
 void RestoreTerminal() {
   // Taken out first, so that a failure inside the hook cannot come back here.

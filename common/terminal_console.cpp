@@ -71,12 +71,6 @@ void WriteOut(std::string_view bytes) {
   std::fflush(stdout);
 }
 
-// NO_COLOR set (and not empty) in the environment: no colour codes at all.
-bool NoColourAsked() {
-  const char* noColour = std::getenv("NO_COLOR");
-  return noColour != nullptr && noColour[0] != '\0';
-}
-
 std::string Capabilities(std::initializer_list<const char*> names) {
   std::string sequence;
   for (const char* name : names) {

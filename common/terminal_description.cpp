@@ -7,6 +7,8 @@
 #include <ncursesw/term.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 namespace kovra {
 
 bool TerminalCanPlaceCursor() {
@@ -16,6 +18,11 @@ bool TerminalCanPlaceCursor() {
   const bool canPlace = cursorAddress != nullptr && cursorAddress != reinterpret_cast<const char*>(-1);
   del_curterm(cur_term);
   return canPlace;
+}
+
+bool NoColourAsked() {
+  const char* noColour = std::getenv("NO_COLOR");
+  return noColour != nullptr && noColour[0] != '\0';
 }
 
 }  // namespace kovra

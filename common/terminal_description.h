@@ -8,4 +8,8 @@ namespace kovra {
 // library knows: the library itself then says so.
 bool TerminalCanPlaceCursor();
 
+// NO_COLOR set (and not empty) in the environment: no colour codes at all,
+// on the text screen nor in pictures.
+bool NoColourAsked();
+
 }  // namespace kovra

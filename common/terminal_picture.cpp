@@ -15,6 +15,8 @@
 
 #include "common/console.h"
 #include "common/cp437.h"
+#include "common/fatal_signals.h"
+#include "common/terminal_description.h"
 
 extern char** environ;
 
@@ -55,9 +57,7 @@ CellSize TerminalCellSize() {
 
 PictureTerminal DescribePictureTerminal(int colours, std::optional<GraphicsAnswers> answers) {
   PictureTerminal terminal;
-  // NO_COLOR asks for no colour codes at all.
-  const char* noColour = std::getenv("NO_COLOR");
-  terminal.Colours = colours > 0 && (noColour == nullptr || *noColour == '\0') ? colours : 0;
+  terminal.Colours = colours > 0 && !NoColourAsked() ? colours : 0;
   const char* colourTerm = std::getenv("COLORTERM");
   terminal.TrueColour =
       colourTerm != nullptr && (std::string_view(colourTerm) == "truecolor" || std::string_view(colourTerm) == "24bit");
@@ -189,7 +189,9 @@ class SignalsKeptFromPictureThreads {
   SignalsKeptFromPictureThreads() {
     sigset_t held;
     sigfillset(&held);
-    for (int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS}) sigdelset(&held, fault);
+    for (int signal : FatalSignals()) {
+      if (IsOwnFault(signal)) sigdelset(&held, signal);
+    }
     pthread_sigmask(SIG_BLOCK, &held, &before_);
   }
   ~SignalsKeptFromPictureThreads() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
